@@ -1,0 +1,31 @@
+# Installation: the module, the four stand-ins, all public headers and name
+# tables, a CMake package (typedimage::typedimage, typedimage::siblings) and
+# pkg-config files.
+include(CMakePackageConfigHelpers)
+
+install(TARGETS typedimage csys cstd cmath cimg siblings
+  EXPORT typedimageTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY include/typedimage DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
+foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)
+  install(DIRECTORY siblings/${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+endforeach()
+
+install(EXPORT typedimageTargets NAMESPACE typedimage::
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/typedimage)
+configure_package_config_file(cmake/typedimageConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/typedimageConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/typedimage)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/typedimageConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/typedimageConfig.cmake ${PROJECT_BINARY_DIR}/typedimageConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/typedimage)
+
+foreach(pc typedimage typedimage-siblings)
+  configure_file(cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

@@ -1,0 +1,26 @@
+# Turns the expanded name tables (IN) and the class members (MEMBERS) into
+# the linker version script (MAP), the list of exported C names (NAMES) and
+# the list of exported members (MEMBERS_OUT).
+file(READ ${IN} text)
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*;" names "${text}")
+set(lines "")
+set(map "{\n  global:\n")
+foreach(entry IN LISTS names)
+  # MATCHALL keeps the ';' inside each match, which a CMake list splits off.
+  if(entry STREQUAL "")
+    continue()
+  endif()
+  string(APPEND lines "${entry}\n")
+  string(APPEND map "    ${entry};\n")
+endforeach()
+file(STRINGS ${MEMBERS} members)
+string(APPEND map "    extern \"C++\" {\n")
+set(member_lines "")
+foreach(member IN LISTS members)
+  string(APPEND map "      \"${member}\";\n")
+  string(APPEND member_lines "${member}\n")
+endforeach()
+string(APPEND map "    };\n  local:\n    *;\n};\n")
+file(WRITE ${MAP} "${map}")
+file(WRITE ${NAMES} "${lines}")
+file(WRITE ${MEMBERS_OUT} "${member_lines}")

@@ -1,0 +1,65 @@
+/*
+** Standard types library stand-in: int32 rectangles (cstd_rect32) and the
+** legacy integer regions (csIRegion).
+**
+** cstd_rect32 operations return 0 or a negative CSTD_STATUS_ code. All sums
+** of coordinates are formed in 64 bits, so extreme values never overflow.
+*/
+#ifndef CSTD_CSTD_H
+#define CSTD_CSTD_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(CSTD_BUILDING)
+#define CSTD_API __attribute__((visibility("default")))
+#else
+#define CSTD_API
+#endif
+
+#define CSTD_STATUS_BAD_ARGUMENT ((int32_t)-2001) /* negative width or height, null pointer */
+
+typedef struct cstd_rect32 {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+} cstd_rect32;
+
+/* Pixels x0 <= x < x0 + width, y0 <= y < y0 + height; empty when width or
+** height is not positive. */
+typedef struct csIRegion {
+    int32_t x0;
+    int32_t y0;
+    int32_t width;
+    int32_t height;
+} csIRegion;
+
+/* Fails on a negative width or height (rect untouched). */
+CSTD_API int32_t cstd_rect32_init(cstd_rect32* rect, int32_t x, int32_t y, int32_t width, int32_t height);
+/* 1 when inner lies within outer's bounds (an empty inner counts when it lies
+** within them, its edges included), else 0. */
+CSTD_API int32_t cstd_rect32_containsRect(const cstd_rect32* outer, const cstd_rect32* inner, int32_t* answer);
+/* a := a ∩ b: x, y the larger ones; width = max(0, min(right edges) - x),
+** height likewise. */
+CSTD_API int32_t cstd_rect32_intersect(cstd_rect32* a, const cstd_rect32* b);
+/* 1 when width or height is not positive. */
+CSTD_API int32_t cstd_rect32_getIsNull(const cstd_rect32* rect, int32_t* answer);
+
+CSTD_API csIRegion* csIRegionCT(int32_t x0, int32_t y0, int32_t width, int32_t height, csIRegion* region);
+CSTD_API int csIRegionIsNull(const csIRegion* region);
+/* out := a ∩ b: x0, y0 the larger ones, width = min(right edges) - x0 and
+** height likewise, not clamped (non-positive when they don't meet). */
+CSTD_API csIRegion* csIRegionIntersect(const csIRegion* a, const csIRegion* b, csIRegion* out);
+CSTD_API int csIRegionWithin(const csIRegion* region, int x, int y);
+CSTD_API csIRegion* csIRegionMoveTo(csIRegion* region, int x, int y);
+CSTD_API csIRegion* csIRegionMoveBy(csIRegion* region, int dx, int dy);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

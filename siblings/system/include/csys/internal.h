@@ -1,0 +1,46 @@
+/*
+** System stand-in: entry points for the other stand-ins only. These are the
+** internal paths behind the exported operations: they are neither counted nor
+** failed by the test support, so that counts and faults describe exactly the
+** calls that the module itself makes. The module never uses them.
+*/
+#ifndef CSYS_INTERNAL_H
+#define CSYS_INTERNAL_H
+
+#include "csys/csys.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Fault point of one exported stand-in operation, found by its name. */
+typedef struct csys_faultPoint csys_faultPoint;
+CSYS_API csys_faultPoint* csysx_faultPoint(const char* operation);
+/* Counts the call; returns 1 and stores the armed status when this call is
+** the one to fail. */
+CSYS_API int csysx_faultHit(csys_faultPoint* point, int32_t* status);
+
+CSYS_API int32_t csysx_alloc(size_t size, void** p);
+CSYS_API int32_t csysx_free(void** p);
+CSYS_API int32_t csysx_ptrhConstructOwning(cstd_ptrhConst* handle, void* object, void (*deleter)(void*));
+CSYS_API int32_t csysx_ptrhAssign(cstd_ptrhConst* target, const cstd_ptrhConst* source);
+CSYS_API int32_t csysx_ptrhCopy(cstd_ptrhConst* handle, const cstd_ptrhConst* source);
+CSYS_API int32_t csysx_ptrhDestruct(cstd_ptrhConst* handle);
+
+#ifdef __cplusplus
+}
+
+/* Opens every exported stand-in operation: counts the call and, when a fault
+** is armed for it, runs the statement `onFault` with `faultStatus_` holding the
+** armed status. */
+#define CSYS_FAULT_POINT(name, onFault)                                        \
+    do {                                                                       \
+        static csys_faultPoint* const faultPoint_ = csysx_faultPoint(name);    \
+        int32_t faultStatus_ = 0;                                              \
+        if (__builtin_expect(csysx_faultHit(faultPoint_, &faultStatus_), 0)) { \
+            onFault;                                                           \
+        }                                                                      \
+    } while (0)
+#endif
+
+#endif

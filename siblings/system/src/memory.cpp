@@ -1,0 +1,141 @@
+// Memory blocks of the three allocators and the bulk rectangle copy and fill.
+//
+// Every block carries a small header in front of the caller's bytes that
+// remembers where the underlying allocation starts, so that one free
+// releases a block of any allocator.
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "csys/internal.h"
+#include "live_counts.hpp"
+
+namespace {
+
+struct BlockHeader {
+    void* raw;       // what malloc returned
+    uint64_t magic;  // tells our blocks from stray pointers in debug checks
+};
+constexpr uint64_t kMagic = 0x7479706564696d67ull;
+
+// Allocates size bytes aligned to `align` (a power of two >= 16).
+void* allocAligned(size_t size, size_t align) {
+    const size_t extra = sizeof(BlockHeader) + align;
+    if (size > SIZE_MAX - extra) {
+        return nullptr;
+    }
+    void* raw = std::malloc(size + extra);
+    if (raw == nullptr) {
+        return nullptr;
+    }
+    uintptr_t start = reinterpret_cast<uintptr_t>(raw) + sizeof(BlockHeader);
+    start = (start + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
+    auto* header = reinterpret_cast<BlockHeader*>(start) - 1;
+    header->raw = raw;
+    header->magic = kMagic;
+    csys_live::blocks.fetch_add(1, std::memory_order_relaxed);
+    return reinterpret_cast<void*>(start);
+}
+
+void freeBlock(void* p) {
+    if (p == nullptr) {
+        return;
+    }
+    auto* header = static_cast<BlockHeader*>(p) - 1;
+    header->magic = 0;
+    std::free(header->raw);
+    csys_live::blocks.fetch_sub(1, std::memory_order_relaxed);
+}
+
+int32_t allocInto(size_t size, size_t align, void** p) {
+    if (p == nullptr) {
+        return CSYS_STATUS_BAD_ARGUMENT;
+    }
+    void* block = allocAligned(size, align);
+    if (block == nullptr) {
+        return CSYS_STATUS_NO_MEMORY;
+    }
+    *p = block;
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t csysx_alloc(size_t size, void** p) { return allocInto(size, 16, p); }
+
+int32_t csysx_free(void** p) {
+    if (p == nullptr) {
+        return CSYS_STATUS_BAD_ARGUMENT;
+    }
+    freeBlock(*p);
+    *p = nullptr;
+    return 0;
+}
+
+int32_t csys_memory_alloc_internal(size_t size, void** p) {
+    CSYS_FAULT_POINT("csys_memory_alloc_internal", return faultStatus_);
+    return allocInto(size, 16, p);
+}
+
+int32_t csys_memory_allocCacheAligned64_internal(size_t size, void** p) {
+    CSYS_FAULT_POINT("csys_memory_allocCacheAligned64_internal", return faultStatus_);
+    return allocInto(size, 64, p);
+}
+
+void* cxfCacheAlloc(size_t size) {
+    CSYS_FAULT_POINT("cxfCacheAlloc", return nullptr);
+    return allocAligned(size, 64);
+}
+
+int32_t csys_memory_free_internal(void** p) {
+    CSYS_FAULT_POINT("csys_memory_free_internal", return faultStatus_);
+    return csysx_free(p);
+}
+
+int32_t csys_memory_copyRect(int32_t rowBytes, int32_t rows, int64_t sourcePitch, int64_t targetPitch,
+                             const void* source, void* target) {
+    CSYS_FAULT_POINT("csys_memory_copyRect", return faultStatus_);
+    if (rowBytes <= 0 || rows <= 0) {
+        return 0;
+    }
+    if (source == nullptr || target == nullptr) {
+        return CSYS_STATUS_BAD_ARGUMENT;
+    }
+    const auto* src = static_cast<const unsigned char*>(source);
+    auto* dst = static_cast<unsigned char*>(target);
+    const size_t n = static_cast<size_t>(rowBytes);
+    // Rows may overlap (a record copied onto a window of itself): walk the
+    // rows in the direction that never overwrites a row not yet copied.
+    // Addresses are compared as integers; the pointers may belong to one
+    // block or to different ones.
+    const bool backwards = reinterpret_cast<uintptr_t>(dst) > reinterpret_cast<uintptr_t>(src);
+    for (int32_t i = 0; i < rows; ++i) {
+        const int64_t r = backwards ? rows - 1 - i : i;
+        std::memmove(dst + r * targetPitch, src + r * sourcePitch, n);
+    }
+    return 0;
+}
+
+int32_t csys_memory_fillRect(int32_t value, int32_t rowBytes, int32_t rows, int64_t pitch, void* first) {
+    CSYS_FAULT_POINT("csys_memory_fillRect", return faultStatus_);
+    if (rowBytes <= 0 || rows <= 0) {
+        return 0;
+    }
+    if (first == nullptr) {
+        return CSYS_STATUS_BAD_ARGUMENT;
+    }
+    auto* row = static_cast<unsigned char*>(first);
+    const int byte = static_cast<unsigned char>(value & 0xFF);
+    if (pitch == rowBytes) {
+        std::memset(row, byte, static_cast<size_t>(rowBytes) * static_cast<size_t>(rows));
+        return 0;
+    }
+    for (int32_t r = 0; r < rows; ++r) {
+        std::memset(row + static_cast<int64_t>(r) * pitch, byte, static_cast<size_t>(rowBytes));
+    }
+    return 0;
+}
+
+}  // extern "C"
