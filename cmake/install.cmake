@@ -25,6 +25,9 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/typedimageConfigVersion.c
 install(FILES ${PROJECT_BINARY_DIR}/typedimageConfig.cmake ${PROJECT_BINARY_DIR}/typedimageConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/typedimage)
 
+# Relocatable: the prefix is found from where the .pc file lies.
+file(RELATIVE_PATH TI_PC_PREFIX_FROM_PCDIR "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" TI_PC_PREFIX_FROM_PCDIR "${TI_PC_PREFIX_FROM_PCDIR}")
 foreach(pc typedimage typedimage-siblings)
   configure_file(cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

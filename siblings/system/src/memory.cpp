@@ -47,6 +47,38 @@ void freeBlock(void* p) {
     csys_live::blocks.fetch_sub(1, std::memory_order_relaxed);
 }
 
+// The order in which copyRect may copy its rows so that no row of the
+// source is overwritten before it is read. Each row is moved with memmove,
+// so a row overlapping its own target is always fine.
+enum class CopyOrder { Forward, Backward, Staged };
+
+CopyOrder copyOrder(int32_t rowBytes, int32_t rows, int64_t sourcePitch, int64_t targetPitch,
+                    const unsigned char* src, unsigned char* dst) {
+    // The byte spans [first, last) that the rows of each side cover.
+    // Addresses are compared as integers: the pointers may belong to one
+    // block or to different ones.
+    const auto span = [&](const unsigned char* p, int64_t pitch, uintptr_t& lo, uintptr_t& hi) {
+        const int64_t lastRow = (int64_t{rows} - 1) * pitch;
+        const uintptr_t base = reinterpret_cast<uintptr_t>(p);
+        lo = base + static_cast<uintptr_t>(lastRow < 0 ? lastRow : 0);
+        hi = base + static_cast<uintptr_t>(lastRow > 0 ? lastRow : 0) + static_cast<uintptr_t>(rowBytes);
+    };
+    uintptr_t srcLo, srcHi, dstLo, dstHi;
+    span(src, sourcePitch, srcLo, srcHi);
+    span(dst, targetPitch, dstLo, dstHi);
+    if (rows == 1 || dstHi <= srcLo || srcHi <= dstLo) {
+        return CopyOrder::Forward;
+    }
+    if (sourcePitch == targetPitch && sourcePitch != 0) {
+        // Walking the rows moves both sides by the same pitch: the target
+        // must not run ahead of the source in the walking direction.
+        const bool targetAhead = (reinterpret_cast<uintptr_t>(dst) > reinterpret_cast<uintptr_t>(src)) ==
+                                 (sourcePitch > 0);
+        return targetAhead ? CopyOrder::Backward : CopyOrder::Forward;
+    }
+    return CopyOrder::Staged;
+}
+
 int32_t allocInto(size_t size, size_t align, void** p) {
     if (p == nullptr) {
         return CSYS_STATUS_BAD_ARGUMENT;
@@ -106,15 +138,36 @@ int32_t csys_memory_copyRect(int32_t rowBytes, int32_t rows, int64_t sourcePitch
     const auto* src = static_cast<const unsigned char*>(source);
     auto* dst = static_cast<unsigned char*>(target);
     const size_t n = static_cast<size_t>(rowBytes);
-    // Rows may overlap (a record copied onto a window of itself): walk the
-    // rows in the direction that never overwrites a row not yet copied.
-    // Addresses are compared as integers; the pointers may belong to one
-    // block or to different ones.
-    const bool backwards = reinterpret_cast<uintptr_t>(dst) > reinterpret_cast<uintptr_t>(src);
-    for (int32_t i = 0; i < rows; ++i) {
-        const int64_t r = backwards ? rows - 1 - i : i;
-        std::memmove(dst + r * targetPitch, src + r * sourcePitch, n);
+    switch (copyOrder(rowBytes, rows, sourcePitch, targetPitch, src, dst)) {
+        case CopyOrder::Forward:
+            for (int64_t r = 0; r < rows; ++r) {
+                std::memmove(dst + r * targetPitch, src + r * sourcePitch, n);
+            }
+            return 0;
+        case CopyOrder::Backward:
+            for (int64_t r = int64_t{rows} - 1; r >= 0; --r) {
+                std::memmove(dst + r * targetPitch, src + r * sourcePitch, n);
+            }
+            return 0;
+        case CopyOrder::Staged:
+            break;
     }
+    // Overlapping rows with different pitches: no order of rows is safe in
+    // general, so the source rows are gathered first, then scattered.
+    if (static_cast<uint64_t>(rows) > SIZE_MAX / n) {
+        return CSYS_STATUS_OVERFLOW;
+    }
+    auto* staged = static_cast<unsigned char*>(std::malloc(n * static_cast<size_t>(rows)));
+    if (staged == nullptr) {
+        return CSYS_STATUS_NO_MEMORY;
+    }
+    for (int64_t r = 0; r < rows; ++r) {
+        std::memcpy(staged + r * static_cast<int64_t>(n), src + r * sourcePitch, n);
+    }
+    for (int64_t r = 0; r < rows; ++r) {
+        std::memcpy(dst + r * targetPitch, staged + r * static_cast<int64_t>(n), n);
+    }
+    std::free(staged);
     return 0;
 }
 

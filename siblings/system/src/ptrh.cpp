@@ -42,6 +42,9 @@ extern "C" {
 
 int32_t csysx_ptrhConstructOwning(cstd_ptrhConst* handle, void* object, void (*deleter)(void*)) {
     if (handle == nullptr) {
+        if (deleter != nullptr) {
+            deleter(object);  // ownership was handed over: never leak it
+        }
         return CSYS_STATUS_BAD_ARGUMENT;
     }
     auto* c = new (std::nothrow) Control{{1}, object, deleter};
@@ -103,7 +106,12 @@ int32_t cstd_ptrhConst_constructEmpty(cstd_ptrhConst* handle) {
 
 int32_t cstd_ptrhConst_constructOwning(cstd_ptrhConst* handle, void* object, void (*deleter)(void*)) {
     CSYS_FAULT_POINT("cstd_ptrhConst_constructOwning", {
+        // As on every failure: the object is released and the handle empty.
         if (deleter != nullptr) deleter(object);
+        if (handle != nullptr) {
+            handle->object = nullptr;
+            handle->control = nullptr;
+        }
         return faultStatus_;
     });
     return csysx_ptrhConstructOwning(handle, object, deleter);

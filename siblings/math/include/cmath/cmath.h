@@ -51,6 +51,8 @@ typedef struct cmath_point2d {
     double y;
 } cmath_point2d;
 
+/* Constructors leave the handle empty on failure. An empty handle passed
+** where a transform is needed gives CMATH_STATUS_BAD_ARGUMENT. */
 CMATH_API int32_t cmath_xformPtrhConst_construct(cmath_xformPtrhConst* handle);
 CMATH_API int32_t cmath_xformPtrhConst_constructLinear(cmath_xformPtrhConst* handle, const cmath_xformLinear* linear);
 /* Row-major 3x3 projective transform. */
@@ -61,10 +63,12 @@ CMATH_API int32_t cmath_xformPtrhConst_destruct(cmath_xformPtrhConst* handle);
 CMATH_API int32_t cmath_xformPtrhConst_getInverseConst(const cmath_xformPtrhConst* source,
                                                        cmath_xformPtrhConst* target);
 CMATH_API int32_t cmath_xformPtrhConst_getIsLinear(const cmath_xformPtrhConst* handle, int32_t* answer);
-/* The linear form; fails with CMATH_STATUS_NOT_LINEAR for a non-linear one. */
+/* The linear form; fails with CMATH_STATUS_NOT_LINEAR for a non-linear one
+** (out not written). at may be null; a linear form is the same everywhere. */
 CMATH_API int32_t cmath_xformPtrhConst_getLinear(const cmath_xformPtrhConst* handle, const cmath_point2d* at,
                                                  cmath_xformLinear* out);
-/* Maps a point through the transform. */
+/* Maps a point through the transform; CMATH_STATUS_SINGULAR (outputs not
+** written) for a point that a perspective transform sends to infinity. */
 CMATH_API int32_t cmath_xformPtrhConst_map(const cmath_xformPtrhConst* handle, double x, double y,
                                            double* outX, double* outY);
 CMATH_API int32_t cmath_xformLinear_getInverse(const cmath_xformLinear* source, cmath_xformLinear* target);

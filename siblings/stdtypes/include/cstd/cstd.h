@@ -2,8 +2,14 @@
 ** Standard types library stand-in: int32 rectangles (cstd_rect32) and the
 ** legacy integer regions (csIRegion).
 **
-** cstd_rect32 operations return 0 or a negative CSTD_STATUS_ code. All sums
-** of coordinates are formed in 64 bits, so extreme values never overflow.
+** cstd_rect32 operations return 0 or a negative CSTD_STATUS_ code (a null
+** pointer gives CSTD_STATUS_BAD_ARGUMENT). All sums of coordinates are formed
+** in 64 bits, so extreme values never overflow.
+**
+** Under fault injection (csys_test_failCall) a cstd_rect32 operation returns
+** the armed status and writes nothing; a csIRegion operation does nothing
+** and returns its region pointer (csIRegionCT, csIRegionIntersect,
+** csIRegionMoveTo, csIRegionMoveBy) or 0 (csIRegionIsNull, csIRegionWithin).
 */
 #ifndef CSTD_CSTD_H
 #define CSTD_CSTD_H
@@ -41,7 +47,7 @@ typedef struct csIRegion {
 /* Fails on a negative width or height (rect untouched). */
 CSTD_API int32_t cstd_rect32_init(cstd_rect32* rect, int32_t x, int32_t y, int32_t width, int32_t height);
 /* 1 when inner lies within outer's bounds (an empty inner counts when it lies
-** within them, its edges included), else 0. */
+** within them, its edges included; a negative size counts as 0), else 0. */
 CSTD_API int32_t cstd_rect32_containsRect(const cstd_rect32* outer, const cstd_rect32* inner, int32_t* answer);
 /* a := a ∩ b: x, y the larger ones; width = max(0, min(right edges) - x),
 ** height likewise. */
@@ -49,13 +55,17 @@ CSTD_API int32_t cstd_rect32_intersect(cstd_rect32* a, const cstd_rect32* b);
 /* 1 when width or height is not positive. */
 CSTD_API int32_t cstd_rect32_getIsNull(const cstd_rect32* rect, int32_t* answer);
 
+/* The csIRegion operations pass a null region through (IsNull answers 1,
+** Within 0) and write nothing then. */
 CSTD_API csIRegion* csIRegionCT(int32_t x0, int32_t y0, int32_t width, int32_t height, csIRegion* region);
 CSTD_API int csIRegionIsNull(const csIRegion* region);
 /* out := a ∩ b: x0, y0 the larger ones, width = min(right edges) - x0 and
-** height likewise, not clamped (non-positive when they don't meet). */
+** height likewise, not clamped (non-positive when they don't meet); a size
+** below the int32 range saturates at INT32_MIN. */
 CSTD_API csIRegion* csIRegionIntersect(const csIRegion* a, const csIRegion* b, csIRegion* out);
 CSTD_API int csIRegionWithin(const csIRegion* region, int x, int y);
 CSTD_API csIRegion* csIRegionMoveTo(csIRegion* region, int x, int y);
+/* Moves by (dx, dy); x0 and y0 wrap as two's complement at the int32 edges. */
 CSTD_API csIRegion* csIRegionMoveBy(csIRegion* region, int dx, int dy);
 
 #ifdef __cplusplus

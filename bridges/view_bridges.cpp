@@ -1,0 +1,84 @@
+// Legacy records generated from image views: generate_<L>_from_cimg_image<T>Const
+// for every row of the view-bridge table, and the whole-image variant for
+// 8-bit views. The records borrow the view's pixels.
+#include "bridges/bridge_steps.hpp"
+#include "foundations/cleanup.hpp"
+#include "typedimage/bridges.h"
+
+namespace ti::bridges {
+namespace {
+
+// Fills record with the view's window, placed in the view's image
+// coordinates, with the view's image-from-client transform as its client
+// coordinates (stored in clientData, when given).
+template <class R, int32_t PitchFactor>
+ti_status generateFromView(const cimg_imageConst* view, R* record, csClientData* clientData) {
+    int32_t bound = 0;
+    ti_status status = cimg_imageConst_getIsBound(view, &bound);
+    if (status < 0) {
+        return status;
+    }
+    if (bound == 0) {
+        setEmptyRegion(&record->region);
+        return status;
+    }
+    cimg_windowConst window{};
+    const ti_status windowStatus = cimg_windowConst_init(&window, view);
+    if (windowStatus < 0) {
+        return windowStatus;
+    }
+    makeOverWindow(window, PitchFactor, record);
+    moveToWindowOrigin(window, record);
+    if (record->clientData == nullptr) {
+        record->clientData = clientData;
+    }
+    cmath_xformLinear linear{};
+    status = cimg_imageConst_getLinearImageFromClientXform(view, &linear);
+    if (status < 0) {
+        return status;
+    }
+    storeClientCoords(record, linear);
+    return status;
+}
+
+}  // namespace
+}  // namespace ti::bridges
+
+extern "C" {
+
+#define TI_DEFINE_VIEW_BRIDGE(L, T, FACTOR)                                                             \
+    ti_status generate_##L##_from_cimg_image##T##Const(const cimg_image##T##Const* view, L* image,      \
+                                                       csClientData* clientData) {                      \
+        return ti::bridges::generateFromView<L, FACTOR>(ti::bridges::asUntypedView(view), image, clientData); \
+    }
+TI_VIEW_BRIDGES(TI_DEFINE_VIEW_BRIDGE)
+#undef TI_DEFINE_VIEW_BRIDGE
+
+ti_status generate_csImage_from_cimg_image8ConstEntire(const cimg_image8Const* view, csImage* image,
+                                                       csClientData* clientData) {
+    using namespace ti::bridges;
+    int32_t bound = 0;
+    ti_status status = cimg_imageConst_getIsBound(asUntypedView(view), &bound);
+    if (status < 0) {
+        return status;
+    }
+    if (bound == 0) {
+        setEmptyRegion(&image->region);
+        return status;
+    }
+    cimg_image8Const copy;
+    status = cimg_image8Const_constructCopy(&copy, view);
+    if (status < 0) {
+        return status;
+    }
+    ti::CleanupList list;
+    list.add<cimg_imageConst_destruct>(asUntypedView(&copy));
+    status = cimg_imageConst_setEntire(asUntypedView(&copy));
+    if (status < 0) {
+        return list.run(status);
+    }
+    status = generate_csImage_from_cimg_image8Const(&copy, image, clientData);
+    return list.run(status);
+}
+
+}  // extern "C"

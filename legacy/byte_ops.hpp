@@ -1,0 +1,199 @@
+// The operations of the six byte-addressed legacy record types, one
+// template over the record type R, the pixel value type P (of size S) and
+// the type code: creation, placement, pixel addresses and single pixels,
+// the whole-record fill, the pixel copy and the outside-region fill.
+#pragma once
+
+#include <cstdint>
+
+#include "legacy/record_ops.hpp"
+
+namespace ti::legacy {
+
+template <class R, class P, int32_t Code>
+struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
+    using Base = RecordOps<ByteOps, R>;
+    using Record = R;
+    using Pixel = P;
+    static constexpr int32_t kTypeCode = Code;
+    static constexpr int64_t S = sizeof(P);
+    // Record, its client data and the slack that puts the first row on a
+    // 16-byte boundary: 91 bytes.
+    static constexpr size_t kHeaderBytes = sizeof(R) + sizeof(csClientData) + 15;
+
+    // ---- creation ------------------------------------------------------------
+
+    // One cache-aligned block: the record, its client data, then rows of
+    // width * S bytes rounded up to a multiple of 8, the first on a 16-byte
+    // boundary. Null (nothing allocated) for a negative size or one whose
+    // row or block size cannot be represented.
+    static R* Create(int width, int height) {
+        if (width < 0 || height < 0) {
+            return nullptr;
+        }
+        const int64_t rowEnd = int64_t{width} * S + 7;
+        if (rowEnd > INT32_MAX) {
+            return nullptr;
+        }
+        const auto pitch = static_cast<int32_t>(rowEnd & ~int64_t{7});
+        size_t bytes = 0;
+        if (!blockBytes(pitch, height, kHeaderBytes, &bytes)) {
+            return nullptr;
+        }
+        void* block = nullptr;
+        csys_memory_allocCacheAligned64_internal(bytes, &block);
+        if (block == nullptr) {
+            return nullptr;
+        }
+        R* image = static_cast<R*>(block);
+        image->originAddr =
+            reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(block) + kHeaderBytes) & ~uintptr_t{15});
+        image->pitch = pitch;
+        csIRegionCT(0, 0, width, height, &image->region);
+        image->typeDesc = &TypeDescriptor<ByteOps>::value;
+        Base::embedDefaultClientData(image);
+        return image;
+    }
+
+    static void placeOrigin(R* image, P* pixels) { image->originAddr = reinterpret_cast<uint8_t*>(pixels); }
+
+    // ---- placement -------------------------------------------------------------
+
+    // Every pixel keeps its address: the corrections use the exact coordinate
+    // differences.
+    static R* MoveTo(R* image, int x, int y) {
+        image->originAddr = offsetAddr(
+            image->originAddr,
+            addressOffset(int64_t{image->region.y0} - y, image->pitch, (int64_t{image->region.x0} - x) * S));
+        csIRegionMoveTo(&image->region, x, y);
+        return image;
+    }
+
+    static R* MoveBy(R* image, int dx, int dy) {
+        image->originAddr =
+            offsetAddr(image->originAddr, addressOffset(-int64_t{dy}, image->pitch, -int64_t{dx} * S));
+        csIRegionMoveBy(&image->region, dx, dy);
+        return image;
+    }
+
+    // ---- pixel addresses and single pixels ---------------------------------------
+
+    // One multiplication and two additions; the pixel may be anywhere the
+    // caller says.
+    static P* PixAddr(const R* image, int x, int y) {
+        return reinterpret_cast<P*>(reinterpret_cast<uintptr_t>(image->originAddr) +
+                                    static_cast<uintptr_t>(int64_t{y} * image->pitch + int64_t{x} * S));
+    }
+    static P* FPixAddr(const R* image, int x, int y) { return PixAddr(image, x, y); }
+    static P* LowAddr(const R* image) { return PixAddr(image, image->region.x0, image->region.y0); }
+
+    static P CGet(const R* image, int x, int y) { return *PixAddr(image, x, y); }
+    static P CPut(R* image, int x, int y, P value) { return *PixAddr(image, x, y) = value; }
+    static P FGet(const R* image, int x, int y) { return CGet(image, x, y); }
+    static P FPut(R* image, int x, int y, P value) { return CPut(image, x, y, value); }
+
+    static P ZGet(const R* image, int x, int y) {
+        return csIRegionWithin(&image->region, x, y) ? CGet(image, x, y) : P{0};
+    }
+    static P ZPut(R* image, int x, int y, P value) {
+        if (csIRegionWithin(&image->region, x, y)) {
+            CPut(image, x, y, value);
+        }
+        return value;
+    }
+
+    // ---- bulk pixel work -----------------------------------------------------------
+
+    // Sets every pixel of the region; 8-bit pixels in one rectangle fill of
+    // the system library, wider ones in row loops.
+    static R* Set(R* image, P value) {
+        if (!csIRegionIsNull(&image->region)) {
+            fillRows(LowAddr(image), image->region.width, image->region.height, image->pitch, value);
+        }
+        ti::CleanupList{}.run(0);
+        return image;
+    }
+
+    // Copies the pixels the two regions have in common, coordinate by
+    // coordinate. A null target becomes a new record of source's region; null
+    // when that can't be made.
+    static R* Copy(const R* source, R* target) {
+        if (target == nullptr) {
+            target = Base::CreateReg(&source->region);
+            if (target == nullptr) {
+                return nullptr;
+            }
+        }
+        csIRegion common;
+        csIRegionIntersect(&source->region, &target->region, &common);
+        if (!csIRegionIsNull(&common)) {
+            copyRows(int64_t{common.width} * S, common.height, source->pitch, target->pitch,
+                     PixAddr(source, common.x0, common.y0), PixAddr(target, common.x0, common.y0));
+        }
+        Base::copyClientData(source, target);
+        ti::CleanupList{}.run(0);
+        return target;
+    }
+
+    // Sets the pixels of the region outside `inside`, strip by strip: top,
+    // right, bottom, left, each reaching to the far edge of `inside` on the
+    // next side. Each strip is filled through a window in local storage.
+    static R* SetOutsideReg(R* image, const csIRegion* inside, P value) {
+        const csIRegion p = image->region;
+        const csIRegion r = *inside;
+        const int32_t pRight = wrapAdd(p.x0, p.width);
+        const int32_t pBottom = wrapAdd(p.y0, p.height);
+        const int32_t rRight = wrapAdd(r.x0, r.width);
+        const int32_t rBottom = wrapAdd(r.y0, r.height);
+        const csIRegion strips[4] = {
+            {p.x0, p.y0, wrapSub(rRight, p.x0), wrapSub(r.y0, p.y0)},
+            {rRight, p.y0, wrapSub(pRight, rRight), wrapSub(rBottom, p.y0)},
+            {r.x0, rBottom, wrapSub(pRight, r.x0), wrapSub(pBottom, rBottom)},
+            {p.x0, r.y0, wrapSub(r.x0, p.x0), wrapSub(pBottom, r.y0)},
+        };
+        for (const csIRegion& s : strips) {
+            csIRegion strip;
+            csIRegionCT(s.x0, s.y0, s.width, s.height, &strip);
+            if (csIRegionIsNull(&strip)) {
+                continue;
+            }
+            R window;
+            Base::Window(image, &window, &strip);
+            Set(&window, value);
+        }
+        return image;
+    }
+
+private:
+    // Fills `rows` rows of `width` pixels from `first`, `pitch` bytes apart.
+    // The geometry is held in locals, so the loops vectorise (a pixel store
+    // can't alias it).
+    static void fillRows(P* first, int32_t width, int32_t rows, int64_t pitch, P value) {
+        if constexpr (S == 1) {
+            csys_memory_fillRect(value, width, rows, pitch, first);
+        } else {
+            const auto start = reinterpret_cast<uintptr_t>(first);
+            for (int32_t row = 0; row < rows; ++row) {
+                P* pixel = reinterpret_cast<P*>(start + static_cast<uintptr_t>(int64_t{row} * pitch));
+                for (int32_t column = 0; column < width; ++column) {
+                    pixel[column] = value;
+                }
+            }
+        }
+    }
+
+    // One rectangle copy of the system library; rows longer than its int32
+    // byte count (only possible for caller-made records) go in slices.
+    static void copyRows(int64_t rowBytes, int32_t rows, int64_t sourcePitch, int64_t targetPitch,
+                         const void* source, void* target) {
+        constexpr int64_t kSlice = INT32_MAX & ~int64_t{7};
+        for (int64_t done = 0; done < rowBytes; done += kSlice) {
+            const int64_t bytes = rowBytes - done < kSlice ? rowBytes - done : kSlice;
+            csys_memory_copyRect(static_cast<int32_t>(bytes), rows, sourcePitch, targetPitch,
+                                 static_cast<const uint8_t*>(source) + done,
+                                 static_cast<uint8_t*>(target) + done);
+        }
+    }
+};
+
+}  // namespace ti::legacy

@@ -1,0 +1,102 @@
+// The outside-region fill of the byte-addressed record types, once per
+// pixel type: which pixels change, which calls fill the strips.
+#include <vector>
+
+#include "tests/legacy/legacy_api.hpp"
+
+namespace legacy_test {
+namespace {
+
+struct OutsideCase {
+    const char* name;
+    csIRegion record;  // the window of a 14 x 14 record at (-2, -2) that is filled
+    csIRegion inside;
+    int fills;        // strips that reach the rectangle fill (8-bit pixels)
+    int cleanupRuns;  // strips that are not empty before clipping
+};
+
+const OutsideCase kOutsideCases[] = {
+    {"inside equals the region", region(0, 0, 10, 10), region(0, 0, 10, 10), 0, 0},
+    {"inside contains the region", region(0, 0, 10, 10), region(-5, -5, 30, 30), 0, 0},
+    {"inside disjoint", region(0, 0, 10, 10), region(20, 20, 3, 3), 1, 1},
+    {"pinwheel of four strips", region(0, 0, 10, 10), region(2, 3, 4, 5), 4, 4},
+    {"zero width", region(0, 0, 10, 10), region(4, 4, 0, 3), 4, 4},
+    {"zero height", region(0, 0, 10, 10), region(3, 4, 5, 0), 4, 4},
+    {"zero size far away", region(0, 0, 10, 10), region(100, 100, 0, 0), 1, 1},
+    {"reaching beyond on three sides", region(0, 0, 10, 10), region(-5, 2, 8, 100), 2, 2},
+    {"reaching beyond on the right", region(0, 0, 10, 10), region(3, 3, 20, 2), 3, 3},
+    {"off-centre region", region(-2, 1, 7, 9), region(0, 2, 3, 3), 4, 4},
+    {"empty region", region(0, 0, 0, 5), region(2, 2, 1, 1), 0, 2},
+};
+
+template <class R>
+class OutsideReg : public ti_test::StandInTest {
+protected:
+    using A = Api<R>;
+    using P = typename A::Pixel;
+};
+TYPED_TEST_SUITE(OutsideReg, ByteTypes, TypeNames);
+
+bool within(const csIRegion& r, int x, int y) {
+    return x >= r.x0 && x < r.x0 + r.width && y >= r.y0 && y < r.y0 + r.height;
+}
+
+TYPED_TEST(OutsideReg, FillsTheRegionOutsideTheRectangleOnly) {
+    using A = typename TestFixture::A;
+    using P = typename TestFixture::P;
+    const csIRegion all = region(-2, -2, 14, 14);
+    Held<TypeParam> image(A::CreateReg(&all));
+    ASSERT_NE(image.get(), nullptr);
+    for (const OutsideCase& c : kOutsideCases) {
+        SCOPED_TRACE(c.name);
+        A::Set(image.get(), P(1));
+        TypeParam window{};
+        A::Window(image.get(), &window, &c.record);
+        ASSERT_TRUE(sameRegion(window.region, c.record));
+        const TypeParam before = window;
+        csys_test_reset();
+        EXPECT_EQ(A::SetOutsideReg(&window, &c.inside, P(99)), &window);
+        EXPECT_EQ(csys_test_callCount("csIRegionCT"), 4);
+        EXPECT_EQ(csys_test_callCount("csys_memory_fillRect"), sizeof(P) == 1 ? c.fills : 0);
+        EXPECT_EQ(csys_test_callCount("csys_cleanupExecute_"), c.cleanupRuns);
+        EXPECT_EQ(std::memcmp(&window, &before, sizeof window), 0);
+        int changed = 0;
+        for (int y = -2; y < 12; ++y) {
+            for (int x = -2; x < 12; ++x) {
+                const bool fill = within(c.record, x, y) && !within(c.inside, x, y);
+                changed += fill;
+                EXPECT_EQ(A::CGet(image.get(), x, y), fill ? P(99) : P(1)) << x << "," << y;
+            }
+        }
+        if (std::string(c.name) == "pinwheel of four strips") {
+            EXPECT_EQ(changed, 80);
+        }
+    }
+}
+
+TEST(OutsideRegBits, TheLowBitsOfTheValueAreStoredUnchanged) {
+    const csIRegion inside = region(0, 0, 1, 1);
+    Held<csSImage> s(csSImageCreate(2, 1));
+    Held<csUSImage> us(csUSImageCreate(2, 1));
+    Held<csFImage> f(csFImageCreate(3, 1));
+    ASSERT_TRUE(s.get() && us.get() && f.get());
+    csSImageSetOutsideReg(s.get(), &inside, -1);
+    csUSImageSetOutsideReg(us.get(), &inside, 65535);
+    EXPECT_EQ(std::memcmp(s->originAddr + 2, us->originAddr + 2, 2), 0);
+    EXPECT_EQ(*reinterpret_cast<uint16_t*>(s->originAddr + 2), 0xFFFFu);
+
+    const uint32_t nanBits = 0xFFA00001u;
+    float nan;
+    std::memcpy(&nan, &nanBits, 4);
+    csFImageSetOutsideReg(f.get(), &inside, nan);
+    uint32_t stored[3];
+    std::memcpy(stored, f->originAddr, 12);
+    EXPECT_EQ(stored[1], nanBits);
+    EXPECT_EQ(stored[2], nanBits);
+    csFImageSetOutsideReg(f.get(), &inside, -0.0f);
+    std::memcpy(stored, f->originAddr, 12);
+    EXPECT_EQ(stored[1], 0x80000000u);
+}
+
+}  // namespace
+}  // namespace legacy_test

@@ -1,0 +1,183 @@
+// System stand-in: the three allocators, the free operation, and the bulk
+// rectangle copy and fill.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "csys/csys.h"
+#include "support/fixture.hpp"
+
+namespace {
+
+using ti_test::StandInTest;
+
+// The three allocators behind one signature.
+void* allocPlain(size_t size, int32_t* status) {
+    void* p = nullptr;
+    *status = csys_memory_alloc_internal(size, &p);
+    return p;
+}
+void* allocAligned64(size_t size, int32_t* status) {
+    void* p = nullptr;
+    *status = csys_memory_allocCacheAligned64_internal(size, &p);
+    return p;
+}
+void* allocCache(size_t size, int32_t* status) {
+    void* p = cxfCacheAlloc(size);
+    *status = p != nullptr ? 0 : CSYS_STATUS_NO_MEMORY;
+    return p;
+}
+
+struct AllocatorCase {
+    const char* name;
+    void* (*alloc)(size_t, int32_t*);
+    uintptr_t alignment;
+};
+
+const AllocatorCase kAllocators[] = {
+    {"csys_memory_alloc_internal", allocPlain, 16},
+    {"csys_memory_allocCacheAligned64_internal", allocAligned64, 64},
+    {"cxfCacheAlloc", allocCache, 64},
+};
+
+class MemoryTest : public StandInTest {};
+
+TEST_F(MemoryTest, AllocatorsAlignCountAndFreeTheirBlocks) {
+    for (const AllocatorCase& c : kAllocators) {
+        SCOPED_TRACE(c.name);
+        const int64_t live = csys_test_liveBlocks();
+        std::array<void*, 3> blocks{};
+        const size_t sizes[] = {0, 1, 1000};
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            int32_t status = -1;
+            blocks[i] = c.alloc(sizes[i], &status);
+            ASSERT_EQ(status, 0);
+            ASSERT_NE(blocks[i], nullptr);
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(blocks[i]) % c.alignment, 0u);
+            std::memset(blocks[i], 0x5A, sizes[i]);
+        }
+        EXPECT_EQ(csys_test_liveBlocks(), live + 3);
+        for (void*& p : blocks) {
+            EXPECT_EQ(csys_memory_free_internal(&p), 0);
+            EXPECT_EQ(p, nullptr);
+        }
+        EXPECT_EQ(csys_test_liveBlocks(), live);
+        EXPECT_EQ(csys_test_callCount(c.name), 3);
+    }
+}
+
+TEST_F(MemoryTest, FreeAcceptsNullAndRejectsAMissingAddress) {
+    void* p = nullptr;
+    EXPECT_EQ(csys_memory_free_internal(&p), 0);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(csys_memory_free_internal(nullptr), CSYS_STATUS_BAD_ARGUMENT);
+}
+
+TEST_F(MemoryTest, FailedAllocationLeavesThePointerNull) {
+    for (const AllocatorCase& c : kAllocators) {
+        SCOPED_TRACE(c.name);
+        const int64_t live = csys_test_liveBlocks();
+        csys_test_failCall(c.name, 1, -77);
+        int32_t status = 0;
+        EXPECT_EQ(c.alloc(16, &status), nullptr);
+        EXPECT_NE(status, 0);
+        EXPECT_EQ(csys_test_liveBlocks(), live);
+    }
+    void* p = nullptr;
+    csys_test_failCall("csys_memory_alloc_internal", 1, -77);
+    EXPECT_EQ(csys_memory_alloc_internal(16, &p), -77);
+    EXPECT_EQ(p, nullptr);
+}
+
+// copyRect within one buffer, so that source and target may overlap. The
+// expected bytes are those of a copy from a snapshot of the source.
+struct CopyCase {
+    const char* what;
+    int32_t rowBytes;
+    int32_t rows;
+    int64_t sourceOffset;
+    int64_t sourcePitch;
+    int64_t targetOffset;
+    int64_t targetPitch;
+};
+
+const CopyCase kCopies[] = {
+    {"apart, packed target", 5, 3, 0, 8, 100, 5},
+    {"apart, wider target pitch", 4, 4, 10, 6, 120, 16},
+    {"one row onto itself shifted right", 20, 1, 40, 0, 45, 0},
+    {"one row onto itself shifted left", 20, 1, 45, 0, 40, 0},
+    {"overlap, target below source", 8, 6, 40, 10, 52, 10},
+    {"overlap, target above source", 8, 6, 52, 10, 40, 10},
+    {"overlap within a row", 8, 6, 40, 10, 43, 10},
+    {"negative pitch, target below source", 8, 6, 150, -10, 162, -10},
+    {"negative pitch, target above source", 8, 6, 162, -10, 150, -10},
+    {"negative pitch, apart", 6, 4, 60, -12, 200, -7},
+    {"one negative pitch, apart", 6, 4, 100, -12, 120, 7},
+    {"overlap, unequal pitches", 6, 5, 40, 7, 44, 12},
+    {"overlap, opposite pitches", 6, 5, 60, 8, 92, -8},
+    {"same rect onto itself", 7, 5, 30, 9, 30, 9},
+};
+
+TEST_F(MemoryTest, CopyRectMatchesACopyFromASnapshot) {
+    for (const CopyCase& c : kCopies) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> buffer(256);
+        for (size_t i = 0; i < buffer.size(); ++i) {
+            buffer[i] = static_cast<unsigned char>(i * 7 + 1);
+        }
+        std::vector<unsigned char> expected = buffer;
+        const std::vector<unsigned char> snapshot = buffer;
+        for (int64_t r = 0; r < c.rows; ++r) {
+            std::memcpy(&expected[c.targetOffset + r * c.targetPitch], &snapshot[c.sourceOffset + r * c.sourcePitch],
+                        static_cast<size_t>(c.rowBytes));
+        }
+        ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch,
+                                       buffer.data() + c.sourceOffset, buffer.data() + c.targetOffset),
+                  0);
+        EXPECT_EQ(buffer, expected);
+    }
+}
+
+TEST_F(MemoryTest, CopyRectOfNoRowsOrNoBytesCopiesNothing) {
+    unsigned char source[4] = {1, 2, 3, 4};
+    unsigned char target[4] = {};
+    EXPECT_EQ(csys_memory_copyRect(0, 3, 4, 4, source, target), 0);
+    EXPECT_EQ(csys_memory_copyRect(4, 0, 4, 4, source, target), 0);
+    EXPECT_EQ(csys_memory_copyRect(-4, 1, 4, 4, source, target), 0);
+    EXPECT_EQ(target[0] + target[1] + target[2] + target[3], 0);
+    EXPECT_EQ(csys_memory_copyRect(4, 1, 4, 4, nullptr, target), CSYS_STATUS_BAD_ARGUMENT);
+}
+
+struct FillCase {
+    const char* what;
+    int32_t value;
+    int32_t rowBytes;
+    int32_t rows;
+    int64_t pitch;
+    int64_t offset;
+};
+
+const FillCase kFills[] = {
+    {"rows with gaps", 0x3C, 5, 4, 9, 3},
+    {"packed rows", 0x11, 6, 5, 6, 10},
+    {"only the low 8 bits count", 0x1AB, 3, 3, 4, 0},
+    {"negative value", -1, 2, 2, 8, 20},
+    {"negative pitch", 0x42, 4, 5, -10, 90},
+    {"one row", 0x7E, 17, 1, 0, 30},
+};
+
+TEST_F(MemoryTest, FillRectSetsThoseBytesOnly) {
+    for (const FillCase& c : kFills) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> buffer(128, 0xEE);
+        std::vector<unsigned char> expected = buffer;
+        for (int64_t r = 0; r < c.rows; ++r) {
+            std::memset(&expected[c.offset + r * c.pitch], c.value & 0xFF, static_cast<size_t>(c.rowBytes));
+        }
+        ASSERT_EQ(csys_memory_fillRect(c.value, c.rowBytes, c.rows, c.pitch, buffer.data() + c.offset), 0);
+        EXPECT_EQ(buffer, expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// Shareable typed vectors: building from nothing through a temporary plain
+// vector, building from the caller's plain vector, the type names and the
+// queries by name.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "support/fixture.hpp"
+#include "vector_test_support.hpp"
+
+namespace {
+
+using ti_test::BoundView;
+using ti_test::useCount;
+using ShareableVectors = ti_test::StandInTest;
+
+using Query = ti_status (*)(cstd_vector_cimg_image8Shareable*, const cstd_utf16*, void**);
+
+// The three query operations of cimg_image8Shareable and the engine query
+// each falls back on.
+struct QueryOp {
+    const char* name;
+    Query query;
+    const char* fallback;
+};
+
+const QueryOp kQueries[] = {
+    {"queryInterfaceByTypename", &cstd_vector_cimg_image8Shareable_queryInterfaceByTypename,
+     "cstd_vectorShareable_queryInterfaceByTypename"},
+    {"queryInterfaceByTypenameFinal", &cstd_vector_cimg_image8Shareable_queryInterfaceByTypenameFinal,
+     "cstd_vectorShareable_queryInterfaceByTypenameFinal"},
+    {"queryInterfaceByTypename_",
+     [](cstd_vector_cimg_image8Shareable* s, const cstd_utf16* name, void** result) {
+         return cstd_vector_cimg_image8Shareable_queryInterfaceByTypename_(TI_ENGINE(s), name, result);
+     },
+     "cstd_vectorShareable_queryInterfaceByTypenameFinal"},
+};
+
+constexpr const char* kEngineQueries[] = {"cstd_vectorShareable_queryInterfaceByTypename",
+                                          "cstd_vectorShareable_queryInterfaceByTypenameFinal"};
+
+class ShareableQueries : public ti_test::StandInTest {
+protected:
+    void SetUp() override {
+        StandInTest::SetUp();
+        ASSERT_EQ(cstd_vector_cimg_image8Shareable_constructEmpty(&s_), 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(cstd_vector_cimg_image8Shareable_destruct(&s_), 0);
+        StandInTest::TearDown();
+    }
+    int64_t engineQueries() const {
+        return csys_test_callCount(kEngineQueries[0]) + csys_test_callCount(kEngineQueries[1]);
+    }
+    cstd_vector_cimg_image8Shareable s_;
+};
+
+TEST_F(ShareableQueries, NullShareableAnswersNothingWithoutReadingTheName) {
+    // Any read of this name would fault.
+    const auto* unreadable = reinterpret_cast<const cstd_utf16*>(alignof(cstd_utf16));
+    for (const QueryOp& op : kQueries) {
+        void* result = &s_;
+        EXPECT_EQ(op.query(nullptr, unreadable, &result), 0) << op.name;
+        EXPECT_EQ(result, nullptr) << op.name;
+    }
+    EXPECT_EQ(engineQueries(), 0);
+}
+
+TEST_F(ShareableQueries, OwnNameAnswersTheObjectWithoutTheEngine) {
+    for (const QueryOp& op : kQueries) {
+        void* result = nullptr;
+        EXPECT_EQ(op.query(&s_, u"cstd_vector_cimg_image8Shareable", &result), 0) << op.name;
+        EXPECT_EQ(result, &s_) << op.name;
+    }
+    EXPECT_EQ(engineQueries(), 0);
+}
+
+TEST_F(ShareableQueries, OtherNamesGoToTheEngine) {
+    const std::u16string_view others[] = {
+        u"cstd_vector_cimg_image8ConstShareable",   // another type
+        u"cstd_vector_cimg_Image8Shareable",        // one letter's case
+        u"cstd_vector_cimg_image8Shareablex",       // longer
+        u"cstd_vector_cimg_image8Shareabl",         // shorter
+        u"",                                        // empty
+    };
+    for (const QueryOp& op : kQueries) {
+        for (std::u16string_view other : others) {
+            const int64_t before = csys_test_callCount(op.fallback);
+            void* result = &s_;
+            EXPECT_EQ(op.query(&s_, other.data(), &result), 0) << op.name;
+            EXPECT_EQ(result, nullptr) << op.name;
+            EXPECT_EQ(csys_test_callCount(op.fallback) - before, 1) << op.name;
+        }
+    }
+}
+
+TEST_F(ShareableQueries, TheEngineGetsTheSameArgumentsAndItsStatusComesBack) {
+    for (const QueryOp& op : kQueries) {
+        // The engine answers its own name with the object it was given.
+        void* result = nullptr;
+        EXPECT_EQ(op.query(&s_, u"cstd_vectorShareable", &result), 0) << op.name;
+        EXPECT_EQ(result, &s_) << op.name;
+        csys_test_failCall(op.fallback, 1, -61);
+        EXPECT_EQ(op.query(&s_, u"other", &result), -61) << op.name;
+    }
+}
+
+TEST_F(ShareableQueries, TheEngineQueryFindsTheTypeThroughItsInterfaceTable) {
+    void* result = nullptr;
+    EXPECT_EQ(cstd_vectorShareable_queryInterfaceByTypename(TI_ENGINE(&s_), u"cstd_vector_cimg_image8Shareable",
+                                                            &result),
+              0);
+    EXPECT_EQ(result, &s_);
+}
+
+TEST_F(ShareableVectors, GetTypenameNeedsNoObject) {
+    const cstd_utf16* name = nullptr;
+    EXPECT_EQ(cstd_vector_vector_cimg_image8ConstShareable_getTypename(nullptr, &name), 0);
+    ASSERT_NE(name, nullptr);
+    const std::u16string_view expected = u"cstd_vector_vector_cimg_image8ConstShareable";
+    EXPECT_EQ(std::u16string_view(name), expected);
+    EXPECT_EQ(expected.size(), 44u);
+    const cstd_utf16* again = nullptr;
+    EXPECT_EQ(cstd_vector_vector_cimg_image8ConstShareable_getTypename(nullptr, &again), 0);
+    EXPECT_EQ(again, name);
+}
+
+TEST_F(ShareableVectors, ConstructBuildsThroughATemporaryEndedBeforeReturning) {
+    cstd_vector_cimg_window16Shareable s;
+    ASSERT_EQ(cstd_vector_cimg_window16Shareable_construct(&s, 3), 0);
+    EXPECT_EQ(csys_test_callCount("cstd_vector__constructWithVtable"), 1);
+    EXPECT_EQ(csys_test_callCount("cimg_window16_initUnbound"), 3);
+    EXPECT_EQ(csys_test_callCount("cstd_vectorShareable_construct"), 1);
+    EXPECT_EQ(csys_test_callCount("cstd_vector__destruct"), 1);
+    EXPECT_EQ(csys_test_callCount("csys_cleanupExecute_"), 1);
+
+    int32_t size = -1;
+    int32_t elementSize = -1;
+    EXPECT_EQ(cstd_vector_cimg_window16Shareable_getSize(&s, &size), 0);
+    EXPECT_EQ(cstd_vector_cimg_window16Shareable_getElementSize(&s, &elementSize), 0);
+    EXPECT_EQ(size, 3);
+    EXPECT_EQ(elementSize, 56);
+    EXPECT_EQ(s.engine_.elements_.vtable_, TI_ELEMENT_TABLE(cimg_window16));
+    ASSERT_NE(s.engine_.interface_, nullptr);
+    EXPECT_EQ(s.engine_.interface_->getTypename, &cstd_vector_cimg_window16Shareable_getTypename);
+    EXPECT_EQ(s.engine_.interface_->queryInterfaceByTypename,
+              &cstd_vector_cimg_window16Shareable_queryInterfaceByTypename_);
+    EXPECT_EQ(cstd_vector_cimg_window16Shareable_destruct(&s), 0);
+}
+
+TEST_F(ShareableVectors, ConstructEmptyIsConstructOfNone) {
+    cstd_vector_cimg_image32ConstShareable s;
+    ASSERT_EQ(cstd_vector_cimg_image32ConstShareable_constructEmpty(&s), 0);
+    int32_t size = -1;
+    int32_t elementSize = -1;
+    EXPECT_EQ(cstd_vector_cimg_image32ConstShareable_getSize(&s, &size), 0);
+    EXPECT_EQ(cstd_vector_cimg_image32ConstShareable_getElementSize(&s, &elementSize), 0);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(elementSize, 64);
+    EXPECT_EQ(s.engine_.elements_.vtable_, TI_ELEMENT_TABLE(cimg_image32Const));
+    EXPECT_EQ(s.engine_.interface_->getTypename, &cstd_vector_cimg_image32ConstShareable_getTypename);
+    EXPECT_EQ(csys_test_callCount("cstd_vector__destruct"), 1);
+    EXPECT_EQ(cstd_vector_cimg_image32ConstShareable_destruct(&s), 0);
+}
+
+TEST_F(ShareableVectors, ConstructWhoseTemporaryFailsEndsNothing) {
+    cstd_vector_cimg_window16Shareable s;
+    csys_test_failCall("cstd_vector__constructWithVtable", 1, -81);
+    EXPECT_EQ(cstd_vector_cimg_window16Shareable_construct(&s, 3), -81);
+    EXPECT_EQ(csys_test_callCount("cstd_vectorShareable_construct"), 0);
+    EXPECT_EQ(csys_test_callCount("cstd_vector__destruct"), 0);
+    EXPECT_EQ(csys_test_callCount("csys_cleanupExecute_"), 1);
+}
+
+TEST_F(ShareableVectors, ConstructWhoseShareableBuildFailsStillEndsTheTemporary) {
+    BoundView<cimg_image8> view;
+    ASSERT_EQ(view.status(), 0);
+    cstd_vector_cimg_image8Shareable s;
+    csys_test_failCall("cstd_vectorShareable_construct", 1, -82);
+    EXPECT_EQ(cstd_vector_cimg_image8Shareable_construct(&s, 2), -82);
+    EXPECT_EQ(csys_test_callCount("cstd_vector__destruct"), 1);
+    EXPECT_EQ(csys_test_callCount("cimg_image8_constructUnbound"), 2);
+    EXPECT_EQ(csys_test_callCount("cimg_image8_destruct"), 2);
+}
+
+TEST_F(ShareableVectors, ConstructReturnsTheStatusAsTheCleanupRunLeavesIt) {
+    cstd_vector_cimg_image8Shareable s;
+    csys_test_failCall("csys_cleanupExecute_", 1, -83);
+    EXPECT_EQ(cstd_vector_cimg_image8Shareable_construct(&s, 1), -83);
+    EXPECT_EQ(csys_test_callCount("cstd_vector__destruct"), 1);
+    // The shareable vector itself was built.
+    EXPECT_EQ(cstd_vector_cimg_image8Shareable_destruct(&s), 0);
+
+    // A failing end of the temporary becomes the result.
+    csys_test_failCall("cstd_vector__destruct", 1, -84);
+    EXPECT_EQ(cstd_vector_cimg_image8Shareable_construct(&s, 0), -84);
+    EXPECT_EQ(cstd_vector_cimg_image8Shareable_destruct(&s), 0);
+}
+
+TEST_F(ShareableVectors, ConstructVectorLeavesThePlainVectorToTheCaller) {
+    BoundView<cimg_image16Const> view;
+    ASSERT_EQ(view.status(), 0);
+    cstd_vector_cimg_image16Const plain;
+    ASSERT_EQ(cstd_vector_cimg_image16Const_constructFill(&plain, 2, view.get()), 0);
+    cstd_vector_cimg_image16ConstShareable s;
+    ASSERT_EQ(cstd_vector_cimg_image16ConstShareable_constructVector(&s, &plain), 0);
+    EXPECT_EQ(csys_test_callCount("cstd_vectorShareable_construct"), 1);
+    EXPECT_EQ(csys_test_callCount("cstd_vector__constructWithVtable"), 0);
+    EXPECT_EQ(csys_test_callCount("cstd_vector__destruct"), 0);
+    EXPECT_EQ(s.engine_.interface_->getTypename, &cstd_vector_cimg_image16ConstShareable_getTypename);
+    int32_t size = -1;
+    EXPECT_EQ(cstd_vector_cimg_image16ConstShareable_getSize(&s, &size), 0);
+    EXPECT_EQ(size, 2);
+    EXPECT_EQ(useCount(view.root()), 5);
+
+    csys_test_failCall("cstd_vectorShareable_construct", 1, -85);
+    cstd_vector_cimg_image16ConstShareable failed;
+    EXPECT_EQ(cstd_vector_cimg_image16ConstShareable_constructVector(&failed, &plain), -85);
+
+    EXPECT_EQ(cstd_vector_cimg_image16ConstShareable_destruct(&s), 0);
+    EXPECT_EQ(cstd_vector_cimg_image16Const_destruct(&plain), 0);
+    EXPECT_EQ(useCount(view.root()), 1);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// The element method tables handed to the vector engine: one constant table
+// and one element size per row of TI_ELEMENT_TYPES, named
+// ti::vectors::elementTable_<T> and ti::vectors::elementSize_<T>.
+#pragma once
+
+#include "foundations/siblings.hpp"
+#include "typedimage/vectors.h"
+
+namespace ti::vectors {
+
+#define TI_DECLARE_ELEMENT_TABLE(T, E, S, KIND)   \
+    extern const cstd_vectorVtable elementTable_##T; \
+    inline constexpr int32_t elementSize_##T = S;
+TI_ELEMENT_TYPES(TI_DECLARE_ELEMENT_TABLE)
+#undef TI_DECLARE_ELEMENT_TABLE
+
+}  // namespace ti::vectors
+
+// The element method table of element type T.
+#define TI_ELEMENT_TABLE(T) (&::ti::vectors::elementTable_##T)

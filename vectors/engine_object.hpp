@@ -1,0 +1,24 @@
+// The engine object inside a typed vector. Every typed vector (plain or
+// shareable) is a record whose only field, engine_, is the engine's object,
+// so the typed pointer and the engine pointer are one address; the cast
+// accepts null and never reads the record.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+namespace ti::vectors {
+
+template <class Typed>
+inline auto* engineOf(Typed* typed) noexcept {
+    // Unevaluated: names the field's type (const kept) without touching typed.
+    using Engine = std::remove_reference_t<decltype((typed->engine_))>;
+    static_assert(std::is_standard_layout_v<Typed> && offsetof(Typed, engine_) == 0,
+                  "a typed vector is its engine object");
+    return reinterpret_cast<Engine*>(typed);
+}
+
+}  // namespace ti::vectors
+
+// The engine object of typed vector p (the name the vector tables use).
+#define TI_ENGINE(p) ::ti::vectors::engineOf(p)

@@ -1,0 +1,56 @@
+// Access to view and window records under their untyped read-only types:
+// every typed and writable record has the layout of the untyped one and is
+// reached through these casts (the module is built with
+// -fno-strict-aliasing for this), plus the window fields shared by both
+// kinds of record.
+#pragma once
+
+#include <cstdint>
+
+#include "foundations/siblings.hpp"
+
+namespace ti::views {
+
+// Any view record (typed, writable or read-only) as the untyped read-only
+// view; constness of the pointer is kept.
+template <class Record>
+const cimg_imageConst* asView(const Record* record) {
+    static_assert(sizeof(Record) == sizeof(cimg_imageConst), "a view record");
+    return reinterpret_cast<const cimg_imageConst*>(record);
+}
+template <class Record>
+cimg_imageConst* asView(Record* record) {
+    static_assert(sizeof(Record) == sizeof(cimg_imageConst), "a view record");
+    return reinterpret_cast<cimg_imageConst*>(record);
+}
+
+// Any window record as the untyped read-only window record.
+template <class Record>
+const cimg_windowConst* asWindow(const Record* record) {
+    static_assert(sizeof(Record) == sizeof(cimg_windowConst), "a window record");
+    return reinterpret_cast<const cimg_windowConst*>(record);
+}
+template <class Record>
+cimg_windowConst* asWindow(Record* record) {
+    static_assert(sizeof(Record) == sizeof(cimg_windowConst), "a window record");
+    return reinterpret_cast<cimg_windowConst*>(record);
+}
+
+// Two's-complement int32 sum and difference. Coordinate conversions such
+// as x + rootX - x0 are int32 arithmetic of the record; they wrap on
+// purpose instead of overflowing.
+inline int32_t wrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t wrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+// The window {x0, y0, width, height} of a view or window record, in image
+// coordinates (both records start with the same six window fields).
+template <class Record>
+cstd_rect32 imageWindowOf(const Record& record) {
+    return cstd_rect32{record.x0, record.y0, record.width, record.height};
+}
+
+}  // namespace ti::views

@@ -1,0 +1,36 @@
+// getWindow and gcr on the four window fields that views and window records
+// share: one algorithm for both kinds of record.
+#pragma once
+
+#include "views/record_access.hpp"
+
+namespace ti::views {
+
+// Writes {x0, y0, width, height}; cannot fail.
+template <class Record>
+ti_status getWindowOf(const Record* record, cstd_rect32* rect) {
+    *rect = imageWindowOf(*record);
+    return 0;
+}
+
+// The common rectangle of two windows in image coordinates. common is
+// written before the null test, so a failing null test comes with it
+// written.
+template <class Record>
+ti_status gcrOf(const Record* a, const Record* b, cstd_rect32* common, int32_t* isNull) {
+    cstd_rect32 both = imageWindowOf(*a);
+    const cstd_rect32 other = imageWindowOf(*b);
+    const ti_status status = cstd_rect32_intersect(&both, &other);
+    if (status < 0) {
+        return status;
+    }
+    if (common != nullptr) {
+        *common = both;
+    }
+    if (isNull != nullptr) {
+        return cstd_rect32_getIsNull(&both, isNull);
+    }
+    return status;
+}
+
+}  // namespace ti::views
