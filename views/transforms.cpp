@@ -16,6 +16,22 @@ ti_status shareInto(cimg_imageConst* view, const cmath_xformPtrhConst* source) {
     return cstd_ptrhConst_assign(handleOf(&view->imageFromClient), handleOf(source));
 }
 
+// Constructs a local transform handle with construct; once that succeeded,
+// registers it for clean-up, runs use on it and releases it on every path.
+// Returns the status of use (or of the construction), as the clean-up run
+// leaves it.
+template <class Construct, class Use>
+ti_status withTemporaryXform(Construct construct, Use use) {
+    cmath_xformPtrhConst local;
+    CleanupList list;
+    const ti_status status = construct(&local);
+    if (status < 0) {
+        return status;
+    }
+    list.add<cmath_xformPtrhConst_destruct>(&local);
+    return list.run(use(&local));
+}
+
 }  // namespace
 
 ti_status getImageFromClientXform(const cimg_imageConst* view, cmath_xformPtrhConst* xform) {
@@ -35,84 +51,43 @@ ti_status getIsLinearXform(const cimg_imageConst* view, int32_t* isLinear) {
 }
 
 ti_status getClientFromImageXform(const cimg_imageConst* view, cmath_xformPtrhConst* xform) {
-    cmath_xformPtrhConst local;
-    CleanupList list;
-    ti_status status = cmath_xformPtrhConst_construct(&local);
-    if (status < 0) {
-        return status;
-    }
-    list.add<cmath_xformPtrhConst_destruct>(&local);
-    status = cstd_ptrhConst_assign(handleOf(&local), handleOf(&view->imageFromClient));
-    if (status < 0) {
-        return list.run(status);
-    }
-    status = cmath_xformPtrhConst_getInverseConst(&local, xform);
-    return list.run(status);
+    return withTemporaryXform(cmath_xformPtrhConst_construct, [&](cmath_xformPtrhConst* local) {
+        // local holds the view's transform for the rest of the operation
+        const ti_status status = cstd_ptrhConst_assign(handleOf(local), handleOf(&view->imageFromClient));
+        return status < 0 ? status : cmath_xformPtrhConst_getInverseConst(local, xform);
+    });
 }
 
 ti_status setClientFromImageXform(cimg_imageConst* view, const cmath_xformPtrhConst* xform) {
-    cmath_xformPtrhConst inverse;
-    CleanupList list;
-    ti_status status = cmath_xformPtrhConst_construct(&inverse);
-    if (status < 0) {
-        return status;
-    }
-    list.add<cmath_xformPtrhConst_destruct>(&inverse);
-    status = cmath_xformPtrhConst_getInverseConst(xform, &inverse);
-    if (status < 0) {
-        return list.run(status);
-    }
-    // The view keeps its share of the inverse after the local one is gone.
-    status = shareInto(view, &inverse);
-    return list.run(status);
+    return withTemporaryXform(cmath_xformPtrhConst_construct, [&](cmath_xformPtrhConst* inverse) {
+        const ti_status status = cmath_xformPtrhConst_getInverseConst(xform, inverse);
+        // The view keeps its share of the inverse after the local one is gone.
+        return status < 0 ? status : shareInto(view, inverse);
+    });
 }
 
 ti_status setImageFromClientXformIdentity(cimg_imageConst* view) {
-    cmath_xformPtrhConst identity;
-    CleanupList list;
-    ti_status status = cmath_xformPtrhConst_construct(&identity);  // a new handle holds the identity
-    if (status < 0) {
-        return status;
-    }
-    list.add<cmath_xformPtrhConst_destruct>(&identity);
-    status = shareInto(view, &identity);
-    return list.run(status);
+    // a newly constructed handle holds the identity
+    return withTemporaryXform(cmath_xformPtrhConst_construct,
+                              [&](cmath_xformPtrhConst* identity) { return shareInto(view, identity); });
 }
 
 ti_status setClientFromImageXformIdentity(cimg_imageConst* view) {
-    cmath_xformPtrhConst identity;
-    CleanupList list;
-    ti_status status = cmath_xformPtrhConst_construct(&identity);
-    if (status < 0) {
-        return status;
-    }
-    list.add<cmath_xformPtrhConst_destruct>(&identity);
-    status = setClientFromImageXform(view, &identity);
-    return list.run(status);
+    return withTemporaryXform(cmath_xformPtrhConst_construct, [&](cmath_xformPtrhConst* identity) {
+        return setClientFromImageXform(view, identity);
+    });
 }
 
 ti_status setLinearImageFromClientXform(cimg_imageConst* view, const cmath_xformLinear* linear) {
-    cmath_xformPtrhConst made;
-    CleanupList list;
-    ti_status status = cmath_xformPtrhConst_constructLinear(&made, linear);
-    if (status < 0) {
-        return status;
-    }
-    list.add<cmath_xformPtrhConst_destruct>(&made);
-    status = shareInto(view, &made);
-    return list.run(status);
+    return withTemporaryXform(
+        [&](cmath_xformPtrhConst* made) { return cmath_xformPtrhConst_constructLinear(made, linear); },
+        [&](cmath_xformPtrhConst* made) { return shareInto(view, made); });
 }
 
 ti_status setLinearClientFromImageXform(cimg_imageConst* view, const cmath_xformLinear* linear) {
-    cmath_xformPtrhConst made;
-    CleanupList list;
-    ti_status status = cmath_xformPtrhConst_constructLinear(&made, linear);
-    if (status < 0) {
-        return status;
-    }
-    list.add<cmath_xformPtrhConst_destruct>(&made);
-    status = setClientFromImageXform(view, &made);
-    return list.run(status);
+    return withTemporaryXform(
+        [&](cmath_xformPtrhConst* made) { return cmath_xformPtrhConst_constructLinear(made, linear); },
+        [&](cmath_xformPtrhConst* made) { return setClientFromImageXform(view, made); });
 }
 
 ti_status getLinearImageFromClientXform(const cimg_imageConst* view, cmath_xformLinear* linear) {

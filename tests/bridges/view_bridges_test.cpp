@@ -167,7 +167,7 @@ TEST_P(ViewBridge, UnboundViewEmptiesOnlyTheRegion) {
     EXPECT_EQ(csys_test_callCount("cimg_windowConst_init"), 0);
 }
 
-TEST_P(ViewBridge, FailuresArePassedOnWithTheRecordAsDescribed) {
+TEST_P(ViewBridge, FailuresArePassedOnWithTheRecordLeftAsIs) {
     const ViewBridgeCase& c = GetParam();
     const struct {
         const char* operation;

@@ -43,7 +43,7 @@ TYPED_TEST(ByteCreate, CreateLaysOutRecordClientDataAndRows) {
     }
 }
 
-TYPED_TEST(ByteCreate, CreateOfTheDescribedSizes) {
+TYPED_TEST(ByteCreate, CreateGivesPitchRegionAndRows) {
     using A = typename TestFixture::A;
     Held<TypeParam> image(A::Create(10, 3));
     ASSERT_NE(image.get(), nullptr);
