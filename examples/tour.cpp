@@ -52,6 +52,13 @@ bool check(const char* what, ti_status status) {
     return status >= 0;
 }
 
+// Ends the tour after a failed step; the view goes first.
+int stop(cimg_image& image) {
+    cimg_imageConst_destruct(reinterpret_cast<cimg_imageConst*>(&image));
+    std::printf("\nstopped: a step failed\n");
+    return 1;
+}
+
 }  // namespace
 
 int main() {
@@ -75,13 +82,17 @@ int main() {
     auto* view = reinterpret_cast<cimg_image8Const*>(&image);
     // Client coordinates: image = 2 * client + (1, 0).
     const cmath_xformLinear imageFromClient{{1, 0, 2, 0, 0, 2}};
-    check("cimg_image8Const_setLinearImageFromClientXform",
-          cimg_image8Const_setLinearImageFromClientXform(view, &imageFromClient));
+    if (!check("cimg_image8Const_setLinearImageFromClientXform",
+               cimg_image8Const_setLinearImageFromClientXform(view, &imageFromClient))) {
+        return stop(image);
+    }
 
     // 2. A window that sticks out on the right is clipped to the image.
     std::printf("\n2. window the view to (20, 3, 20, 6) in image coordinates\n");
     int32_t clipped = -1;
-    check("cimg_image8Const_window", cimg_image8Const_window(view, 20, 3, 20, 6, &clipped));
+    if (!check("cimg_image8Const_window", cimg_image8Const_window(view, 20, 3, 20, 6, &clipped))) {
+        return stop(image);
+    }
     cstd_rect32 window{};
     cimg_image8Const_getWindow(view, &window);
     std::printf("   clipped = %d, window now (%d, %d, %d, %d)\n", static_cast<int>(clipped),
@@ -92,8 +103,10 @@ int main() {
     std::printf("\n3. generate a csImage record from the view\n");
     csImage record{};
     csClientData clientData{};
-    check("generate_csImage_from_cimg_image8Const",
-          generate_csImage_from_cimg_image8Const(view, &record, &clientData));
+    if (!check("generate_csImage_from_cimg_image8Const",
+               generate_csImage_from_cimg_image8Const(view, &record, &clientData))) {
+        return stop(image);
+    }
     const csFXform* coords = csImageClientCoords(&record);
     std::printf("   pitch %d bytes, first pixel at offset %td of our buffer\n", csImagePitch(&record),
                 csImageLowAddr(&record) - pixels.data());
@@ -115,7 +128,9 @@ int main() {
     // 5. A cxImage95 holds the whole image, and remembers the window.
     std::printf("\n5. hold the view in a cxImage95 (initEntireWithRegion)\n");
     cxImage95 held;
-    check("cxImage95::initEntireWithRegion", held.initEntireWithRegion(*view));
+    if (!check("cxImage95::initEntireWithRegion", held.initEntireWithRegion(*view))) {
+        return stop(image);
+    }
     const csIRegion* roi = held.region();
     std::printf("   region() = (%d, %d, %d, %d)\n", static_cast<int>(roi->x0), static_cast<int>(roi->y0),
                 static_cast<int>(roi->width), static_cast<int>(roi->height));

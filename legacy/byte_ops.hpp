@@ -152,12 +152,14 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
             {p.x0, r.y0, wrapSub(r.x0, p.x0), wrapSub(pBottom, r.y0)},
         };
         for (const csIRegion& s : strips) {
-            csIRegion strip;
+            // Zeroed first, so that a region operation that writes nothing
+            // leaves an empty strip, never an indeterminate one.
+            csIRegion strip{};
             csIRegionCT(s.x0, s.y0, s.width, s.height, &strip);
             if (csIRegionIsNull(&strip)) {
                 continue;
             }
-            R window;
+            R window{};
             Base::Window(image, &window, &strip);
             Set(&window, value);
         }

@@ -1,10 +1,23 @@
-// getWindow and gcr on the four window fields that views and window records
-// share: one algorithm for both kinds of record.
+// Moving the window, getWindow and gcr on the window fields that views and
+// window records share: one algorithm for both kinds of record.
 #pragma once
 
 #include "views/record_access.hpp"
 
 namespace ti::views {
+
+// Makes `next` (root pixel coordinates) the window. x0 and rootX move
+// together, likewise y0 and rootY, so the image offset of the root is kept;
+// the sums are int32 arithmetic of the record and wrap on purpose.
+template <class Record>
+void moveWindowTo(Record* record, const cstd_rect32& next) {
+    record->x0 = wrapAdd(record->x0, wrapSub(next.x, record->rootX));
+    record->y0 = wrapAdd(record->y0, wrapSub(next.y, record->rootY));
+    record->width = next.width;
+    record->height = next.height;
+    record->rootX = next.x;
+    record->rootY = next.y;
+}
 
 // Writes {x0, y0, width, height}; cannot fail.
 template <class Record>

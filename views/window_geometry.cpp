@@ -34,13 +34,7 @@ ti_status windowRootPixels(cimg_imageConst* view, int32_t x, int32_t y, int32_t 
     if (status < 0) {
         return status;
     }
-    // x0 and rootX move together (likewise y0 and rootY); int32 wrapping.
-    view->x0 = wrapAdd(view->x0, wrapSub(next.x, view->rootX));
-    view->y0 = wrapAdd(view->y0, wrapSub(next.y, view->rootY));
-    view->width = next.width;
-    view->height = next.height;
-    view->rootX = next.x;
-    view->rootY = next.y;
+    moveWindowTo(view, next);
     return status;
 }
 

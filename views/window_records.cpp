@@ -48,12 +48,7 @@ ti_status window(cimg_windowConst* window, int32_t x, int32_t y, int32_t width, 
     }
     const uint64_t offset =
         pixelOffset(next.x, next.y, window->rootX, window->rootY, window->pitchPixels, window->pixelSize);
-    window->x0 = wrapAdd(window->x0, wrapSub(next.x, window->rootX));
-    window->y0 = wrapAdd(window->y0, wrapSub(next.y, window->rootY));
-    window->rootX = next.x;
-    window->rootY = next.y;
-    window->width = next.width;
-    window->height = next.height;
+    moveWindowTo(window, next);
     // Moved as an address value: the record's pixels are not this module's
     // object, so no pointer arithmetic on them.
     window->firstPixel =

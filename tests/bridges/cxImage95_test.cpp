@@ -3,6 +3,8 @@
 // makes, and the client-data invariant.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -18,6 +20,10 @@ using bridges_test::WrappedView;
 
 constexpr ti_status kFault = -777;
 
+// Callers allocate the object: three pointers, two 48-byte records, a
+// region and 28 bytes of client data, padded to 8; no base, no virtual
+// functions.
+static_assert(std::is_standard_layout_v<cxImage95> && sizeof(cxImage95) == 168, "cxImage95 layout");
 static_assert(!std::is_copy_constructible_v<cxImage95> && !std::is_copy_assignable_v<cxImage95> &&
                   !std::is_move_constructible_v<cxImage95> && !std::is_move_assignable_v<cxImage95>,
               "cxImage95 points into itself and must not be copied or moved");
@@ -48,7 +54,10 @@ protected:
 };
 
 TEST_F(CxImage95, NewObjectIsEmpty) {
-    cxImage95 object;
+    // Constructed over garbage, so that every field it must set shows.
+    alignas(cxImage95) unsigned char storage[sizeof(cxImage95)];
+    std::memset(storage, 0xA5, sizeof storage);
+    cxImage95& object = *new (storage) cxImage95;
     expectEmpty(object);
     EXPECT_EQ(static_cast<csImage*>(object), nullptr);
     EXPECT_EQ(static_cast<csUSImage*>(object), nullptr);
@@ -227,6 +236,30 @@ TEST_F(CxImage95, InitEntireWithRegionFailures) {
             expectEmpty(object);
         }
     }
+}
+
+// The status of the clean-up run is the result; the object then holds the
+// whole image with the view's window as its region.
+TEST_F(CxImage95, InitEntireWithRegionReturnsTheStatusOfTheCleanUpRun) {
+    WrappedView view(64, 70, 100, 1);
+    prepare(view);
+    cxImage95 object;
+    const int64_t runsBefore = csys_test_callCount("csys_cleanupExecute_");
+    ASSERT_EQ(object.initEntireWithRegion(*view.untyped()), 0);
+    // Ours is the last run of the call.
+    const int64_t runs = csys_test_callCount("csys_cleanupExecute_") - runsBefore;
+    ASSERT_GE(runs, 1);
+    const int64_t shared = csys_test_liveShared();
+
+    csys_test_failCall("csys_cleanupExecute_", static_cast<int32_t>(runs), kFault);
+    EXPECT_EQ(object.initEntireWithRegion(*view.untyped()), kFault);
+
+    EXPECT_EQ(csys_test_liveShared(), shared);
+    csImage* image = object;
+    ASSERT_NE(image, nullptr);
+    expectRegion(image->region, 5, 7, 64, 70);
+    expectRegion(*object.region(), 10, 20, 30, 40);
+    expectCoords(*csImageClientCoords(image), kCoords);
 }
 
 }  // namespace

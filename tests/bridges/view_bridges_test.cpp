@@ -300,4 +300,27 @@ TEST_F(EntireBridge, FailuresArePassedOnAndTheCopyIsReleased) {
     }
 }
 
+// The status of the clean-up run is the result, even after a success.
+TEST_F(EntireBridge, ReturnsTheStatusOfTheCleanUpRun) {
+    WrappedView view(64, 48, 80, 1);
+    prepare(view);
+    csImage record{};
+    csClientData storage{};
+    const int64_t runsBefore = csys_test_callCount("csys_cleanupExecute_");
+    ASSERT_EQ(entire(view, &record, &storage), 0);
+    // Ours is the last run of the call.
+    const int64_t runs = csys_test_callCount("csys_cleanupExecute_") - runsBefore;
+    ASSERT_GE(runs, 1);
+    record = filledWith<csImage>(0xA5);
+    const int64_t shared = csys_test_liveShared();
+
+    csys_test_failCall("csys_cleanupExecute_", static_cast<int32_t>(runs), kFault);
+    EXPECT_EQ(entire(view, &record, &storage), kFault);
+
+    EXPECT_EQ(csys_test_liveShared(), shared);
+    expectRegion(record.region, 100, 50, 64, 48);
+    EXPECT_EQ(record.clientData, &storage);
+    expectCoords(storage.coords, {5, -3, 1, 0, 0, 1});
+}
+
 }  // namespace

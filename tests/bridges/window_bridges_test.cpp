@@ -34,7 +34,7 @@ cimg_windowConst sampleWindow(const void* firstPixel) {
     return window;
 }
 
-TEST_F(WindowBridge, GeneratesUnplacedClientFreeRecords) {
+TEST_F(WindowBridge, GeneratesPlacedRecordsWithoutClientData) {
     alignas(8) static uint8_t pixels[64];
     const cimg_windowConst window = sampleWindow(pixels + 8);
     const struct {

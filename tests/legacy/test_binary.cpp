@@ -89,6 +89,11 @@ TEST_F(Binary, MakeAddressesFromTheCallersBit) {
     EXPECT_EQ(target.originBit, 12);
     EXPECT_EQ(target.clientData, nullptr);
     EXPECT_TRUE(sameBit(csBImagePixAddr(&target, 0, 0), pixels + 1, 4));
+    // A negative bit number addresses an earlier byte: the division floors.
+    csBImageMake(16, 2, 3, csBitAddr{pixels + 2, -3}, &target);
+    EXPECT_TRUE(sameBit(csBImagePixAddr(&target, 0, 0), pixels + 1, 5));
+    EXPECT_TRUE(sameBit(csBImagePixAddr(&target, 3, 1), pixels + 5, 0));
+    EXPECT_TRUE(sameBit(csBImageLowAddr(&target), pixels + 1, 5));
 }
 
 // Moves from every origin bit keep the bit between 0 and 7 and every pixel
@@ -228,25 +233,45 @@ TEST_F(Binary, CopyBetweenAnyOriginBits) {
     for (int sourceBit = 0; sourceBit < 8; ++sourceBit) {
         for (int targetBit = 0; targetBit < 8; ++targetBit) {
             SCOPED_TRACE(std::to_string(sourceBit) + " -> " + std::to_string(targetBit));
-            uint8_t sourcePixels[4];
-            uint8_t targetPixels[4];
+            // Two rows each, with different pitches.
+            uint8_t sourcePixels[2 * 4];
+            uint8_t targetPixels[2 * 5];
             csBImage source = csBImageNull;
             csBImage target = csBImageNull;
-            csBImageMake(16, 1, 4, csBitAddr{sourcePixels, sourceBit}, &source);
-            csBImageMake(16, 1, 4, csBitAddr{targetPixels, targetBit}, &target);
+            csBImageMake(16, 2, 4, csBitAddr{sourcePixels, sourceBit}, &source);
+            csBImageMake(16, 2, 5, csBitAddr{targetPixels, targetBit}, &target);
             csBImageMoveTo(&target, 4, 0);
-            for (int x = 0; x < 16; ++x) {
-                csBImageCPut(&source, x, 0, patternAt<csBImage>(x, 0));
-                csBImageCPut(&target, x + 4, 0, 1 - patternAt<csBImage>(x + 4, 0));
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    csBImageCPut(&source, x, y, patternAt<csBImage>(x, y));
+                    csBImageCPut(&target, x + 4, y, 1 - patternAt<csBImage>(x + 4, y));
+                }
             }
             EXPECT_EQ(csBImageCopy(&source, &target), &target);
-            for (int x = 4; x < 20; ++x) {
-                const int want = x < 16 ? patternAt<csBImage>(x, 0) : 1 - patternAt<csBImage>(x, 0);
-                EXPECT_EQ(csBImageCGet(&target, x, 0), want) << x;
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 4; x < 20; ++x) {
+                    const int want = x < 16 ? patternAt<csBImage>(x, y) : 1 - patternAt<csBImage>(x, y);
+                    EXPECT_EQ(csBImageCGet(&target, x, y), want) << x << "," << y;
+                }
             }
-            EXPECT_TRUE(sameRegion(target.region, region(4, 0, 16, 1)));
+            EXPECT_TRUE(sameRegion(target.region, region(4, 0, 16, 2)));
+            EXPECT_EQ(target.originBit, (targetBit + 4) & 7);
         }
     }
+}
+
+TEST_F(Binary, CopyWithNothingInCommonCopiesOnlyTheClientData) {
+    Held<csBImage> a(csBImageCreate(8, 1));
+    const csIRegion far = region(100, 0, 8, 1);
+    Held<csBImage> b(csBImageCreateReg(&far));
+    ASSERT_TRUE(a.get() && b.get());
+    a->originAddr[0] = 0xFF;
+    b->originAddr[0] = 0x00;
+    const csClientData data = sampleClientData();
+    csBImageSetClientData(a.get(), &data);
+    EXPECT_EQ(csBImageCopy(a.get(), b.get()), b.get());
+    EXPECT_EQ(b->originAddr[0], 0x00);
+    EXPECT_TRUE(sameClientData(*b->clientData, data));
 }
 
 TEST_F(Binary, CopyWithoutTargetMakesARecordOfTheSourcesRegion) {

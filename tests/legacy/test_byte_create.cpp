@@ -43,7 +43,7 @@ TYPED_TEST(ByteCreate, CreateLaysOutRecordClientDataAndRows) {
     }
 }
 
-TYPED_TEST(ByteCreate, CreateGivesPitchRegionAndRows) {
+TYPED_TEST(ByteCreate, CreatePadsRowsToMultiplesOfEightBytes) {
     using A = typename TestFixture::A;
     Held<TypeParam> image(A::Create(10, 3));
     ASSERT_NE(image.get(), nullptr);
@@ -199,30 +199,33 @@ TYPED_TEST(ByteCreate, CopyMovesTheCommonPixelsCoordinateByCoordinate) {
     using A = typename TestFixture::A;
     using P = typename TestFixture::P;
     const csIRegion ra = region(0, 0, 10, 10);
-    const csIRegion rb = region(5, 5, 10, 10);
     Held<TypeParam> a(A::CreateReg(&ra));
-    Held<TypeParam> b(A::CreateReg(&rb));
     ASSERT_NE(a.get(), nullptr);
-    ASSERT_NE(b.get(), nullptr);
     fillPattern(a.get());
-    A::Set(b.get(), P(5));
     const csClientData data = sampleClientData();
     A::SetClientData(a.get(), &data);
-    csys_test_reset();
-    EXPECT_EQ(A::Copy(a.get(), b.get()), b.get());
-    EXPECT_EQ(csys_test_callCount("csys_memory_copyRect"), 1);
-    EXPECT_EQ(csys_test_callCount("csys_cleanupExecute_"), 1);
-    int copied = 0;
-    for (int y = 5; y < 15; ++y) {
-        for (int x = 5; x < 15; ++x) {
-            const bool common = x < 10 && y < 10;
-            copied += common;
-            EXPECT_EQ(A::CGet(b.get(), x, y), common ? patternAt<TypeParam>(x, y) : P(5)) << x << "," << y;
+    // Targets of the source's row size and of a wider one (a different pitch).
+    for (const csIRegion rb : {region(5, 5, 10, 10), region(5, 5, 21, 10)}) {
+        SCOPED_TRACE(regionText(rb));
+        Held<TypeParam> b(A::CreateReg(&rb));
+        ASSERT_NE(b.get(), nullptr);
+        A::Set(b.get(), P(5));
+        csys_test_reset();
+        EXPECT_EQ(A::Copy(a.get(), b.get()), b.get());
+        EXPECT_EQ(csys_test_callCount("csys_memory_copyRect"), 1);
+        EXPECT_EQ(csys_test_callCount("csys_cleanupExecute_"), 1);
+        int copied = 0;
+        for (int y = rb.y0; y < rb.y0 + rb.height; ++y) {
+            for (int x = rb.x0; x < rb.x0 + rb.width; ++x) {
+                const bool common = x < 10 && y < 10;
+                copied += common;
+                EXPECT_EQ(A::CGet(b.get(), x, y), common ? patternAt<TypeParam>(x, y) : P(5)) << x << "," << y;
+            }
         }
+        EXPECT_EQ(copied, 25);
+        EXPECT_TRUE(sameRegion(b->region, rb));
+        EXPECT_TRUE(sameClientData(*b->clientData, data));
     }
-    EXPECT_EQ(copied, 25);
-    EXPECT_TRUE(sameRegion(b->region, rb));
-    EXPECT_TRUE(sameClientData(*b->clientData, data));
 
     // Client data is copied even when no pixel is common.
     const csIRegion far = region(100, 100, 3, 3);
@@ -232,6 +235,15 @@ TYPED_TEST(ByteCreate, CopyMovesTheCommonPixelsCoordinateByCoordinate) {
     A::Copy(a.get(), c.get());
     EXPECT_EQ(csys_test_callCount("csys_memory_copyRect"), 0);
     EXPECT_TRUE(sameClientData(*c->clientData, data));
+
+    // A target without client data gets pixels only.
+    TypeParam bare{};
+    A::Window(c.get(), &bare, &far);
+    bare.clientData = nullptr;
+    A::MoveTo(&bare, 8, 8);
+    EXPECT_EQ(A::Copy(a.get(), &bare), &bare);
+    EXPECT_EQ(bare.clientData, nullptr);
+    EXPECT_EQ(A::CGet(&bare, 9, 9), patternAt<TypeParam>(9, 9));
 }
 
 TYPED_TEST(ByteCreate, CopyWithoutTargetMakesARecordOfTheSourcesRegion) {
@@ -275,7 +287,9 @@ TYPED_TEST(ByteCreate, SetSizeKeepsAMatchingRecordAndReplacesAnyOther) {
     EXPECT_EQ(A::SetSize(&slot, 5, 5), nullptr);
     EXPECT_EQ(slot, nullptr);
     // An empty slot is created into (its null passed to the release).
+    csys_test_reset();
     EXPECT_NE(A::SetSize(&slot, 2, 2), nullptr);
+    EXPECT_EQ(csys_test_callCount("csys_memory_free_internal"), 1);
     EXPECT_EQ(A::Free(slot), 0);
 }
 
@@ -295,6 +309,13 @@ TYPED_TEST(ByteCreate, AssignReleasesOnlyADifferentRecord) {
     EXPECT_EQ(csys_test_liveBlocks(), blocks - 1);
     EXPECT_EQ(A::Assign(&slot, static_cast<TypeParam*>(nullptr)), nullptr);
     EXPECT_EQ(csys_test_liveBlocks(), blocks - 2);
+    // An empty slot's null goes to the release as well.
+    TypeParam* third = A::Create(1, 1);
+    ASSERT_NE(third, nullptr);
+    csys_test_reset();
+    EXPECT_EQ(A::Assign(&slot, third), third);
+    EXPECT_EQ(csys_test_callCount("csys_memory_free_internal"), 1);
+    EXPECT_EQ(A::Free(slot), 0);
 }
 
 TYPED_TEST(ByteCreate, FreePassesOnTheSystemResult) {

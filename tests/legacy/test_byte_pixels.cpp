@@ -57,6 +57,10 @@ TYPED_TEST(BytePixels, ZeroGuardedAccessStaysInsideTheRegion) {
         EXPECT_EQ(A::ZPut(&window, c.x, c.y, P(11)), P(11));
         EXPECT_EQ(A::CGet(image.get(), c.x, c.y), c.inside ? P(11) : P(7));
     }
+    // A record without pixels: nothing is read or written.
+    TypeParam none = A::null();
+    EXPECT_EQ(A::ZGet(&none, 0, 0), P(0));
+    EXPECT_EQ(A::ZPut(&none, 0, 0, P(3)), P(3));
 }
 
 TYPED_TEST(BytePixels, ClientDataOperations) {

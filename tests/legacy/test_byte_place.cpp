@@ -113,6 +113,16 @@ TYPED_TEST(BytePlace, SetOriginKeepsClientCoordinates) {
     const csFXform centred{{-2.0f, -2.0f, 1.0f, 0.0f, 0.0f, 1.0f}};
     EXPECT_EQ(std::memcmp(A::ClientCoords(r), &centred, sizeof centred), 0);
     EXPECT_EQ(addr(A::LowAddr(r)), first);
+
+    // The translation is applied after the client transform: its matrix
+    // stays, the move adds to its translation, the Z scale stays.
+    const csClientData data = sampleClientData();
+    A::SetClientData(r, &data);
+    A::SetOrigin(r, A::X0(r) + 7, A::Y0(r) - 3);
+    const csFXform after{{data.coords.d[0] + 7, data.coords.d[1] - 3, data.coords.d[2], data.coords.d[3],
+                          data.coords.d[4], data.coords.d[5]}};
+    EXPECT_EQ(std::memcmp(A::ClientCoords(r), &after, sizeof after), 0);
+    EXPECT_EQ(A::ClientZScale(r), data.zScale);
 }
 
 TYPED_TEST(BytePlace, SetOriginWithoutClientDataMovesOnly) {

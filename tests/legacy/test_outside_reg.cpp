@@ -74,6 +74,31 @@ TYPED_TEST(OutsideReg, FillsTheRegionOutsideTheRectangleOnly) {
     }
 }
 
+// The strips in their order, each one rectangle fill for 8-bit pixels: when
+// the n-th fill is made to fail, exactly the n-th strip keeps its pixels.
+class OutsideRegStrips : public ti_test::StandInTest {};
+
+TEST_F(OutsideRegStrips, TopRightBottomLeftEachReachingPastTheRectangle) {
+    const csIRegion inside = region(2, 3, 4, 5);
+    const csIRegion strips[4] = {region(0, 0, 6, 3), region(6, 0, 4, 8), region(2, 8, 8, 2), region(0, 3, 2, 7)};
+    Held<csImage> image(csImageCreate(10, 10));
+    ASSERT_NE(image.get(), nullptr);
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(regionText(strips[n]));
+        csImageSet(image.get(), 1);
+        csys_test_reset();
+        csys_test_failCall("csys_memory_fillRect", n + 1, CSYS_STATUS_NO_MEMORY);
+        csImageSetOutsideReg(image.get(), &inside, 99);
+        EXPECT_EQ(csys_test_callCount("csys_memory_fillRect"), 4);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const bool unfilled = within(inside, x, y) || within(strips[n], x, y);
+                EXPECT_EQ(csImageCGet(image.get(), x, y), unfilled ? 1 : 99) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(OutsideRegBits, TheLowBitsOfTheValueAreStoredUnchanged) {
     const csIRegion inside = region(0, 0, 1, 1);
     Held<csSImage> s(csSImageCreate(2, 1));

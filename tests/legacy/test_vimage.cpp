@@ -18,6 +18,17 @@ const csVImage* generic(const R* image) {
     return reinterpret_cast<const csVImage*>(image);
 }
 
+// Field by field: the padding of a record made by the module is not set.
+template <class R>
+bool sameRecord(const R& a, const R& b) {
+    bool same = a.typeDesc == b.typeDesc && sameRegion(a.region, b.region) && a.pitch == b.pitch &&
+                a.clientData == b.clientData && a.originAddr == b.originAddr;
+    if constexpr (Api<R>::kBinary) {
+        same = same && a.originBit == b.originBit;
+    }
+    return same;
+}
+
 template <class R>
 class VImage : public ti_test::StandInTest {
 protected:
@@ -123,7 +134,7 @@ TYPED_TEST(VImage, MoveToIsTheTypesMoveTo) {
         A::Window(this->image_, &b, &this->image_->region);
         EXPECT_EQ(csVImageMoveTo(generic(&a), x, y), generic(&a));
         A::MoveTo(&b, x, y);
-        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << "," << y;
+        EXPECT_TRUE(sameRecord(a, b)) << x << "," << y;
     }
 }
 
@@ -148,7 +159,7 @@ TYPED_TEST(VImage, CreatingOperationsMakeRecordsOfTheSourcesType) {
     TypeParam expected{};
     A::Window(typed, &expected, &part);
     ASSERT_NE(window.get(), nullptr);
-    EXPECT_EQ(std::memcmp(window.get(), &expected, sizeof expected), 0);
+    EXPECT_TRUE(sameRecord(*window.get(), expected));
 
     Held<TypeParam> clone(reinterpret_cast<TypeParam*>(csVImageClone(generic(typed), nullptr, nullptr)));
     ASSERT_NE(clone.get(), nullptr);
@@ -195,6 +206,96 @@ TYPED_TEST(VImage, FreeAndAssignReleaseThroughTheRecordsOwnType) {
     EXPECT_EQ(csVImageFree(slot), 0);
     EXPECT_EQ(csVImageFree(slot), 0);
     EXPECT_EQ(csys_test_liveBlocks(), blocks);
+}
+
+// A descriptor whose slots record the call they receive: the dispatched
+// operations reach the record's own descriptor, pass their arguments on
+// unchanged and in order, and return what each of them says.
+struct SlotCall {
+    const char* slot = nullptr;
+    const void* first = nullptr;
+    const void* second = nullptr;
+    const void* third = nullptr;
+    int x = 0;
+    int y = 0;
+    int calls = 0;
+};
+SlotCall lastCall;
+csVImage slotResult{};
+
+csVImage* record(const char* slot, const void* first, const void* second, const void* third, int x, int y) {
+    lastCall = {slot, first, second, third, x, y, lastCall.calls + 1};
+    return &slotResult;
+}
+
+constexpr csImageTypeDesc kRecordingDesc{
+    77,
+    [](const csVImage* s, csVImage* t, const csIRegion* r) { return record("window", s, t, r, 0, 0); },
+    [](csVImage* image, int x, int y) { return record("moveTo", image, nullptr, nullptr, x, y); },
+    [](csVImage* image) {
+        record("free", image, nullptr, nullptr, 0, 0);
+        return -7;
+    },
+    [](const csIRegion* r) { return record("createReg", r, nullptr, nullptr, 0, 0); },
+    [](csVImage* image, int value) { return record("set", image, nullptr, nullptr, value, 0); },
+    [](const csVImage* image, int x, int y) {
+        record("cget", image, nullptr, nullptr, x, y);
+        return 1234;
+    },
+    [](const csVImage* s, csVImage* t) { return record("copy", s, t, nullptr, 0, 0); },
+    [](const csVImage* s, csVImage* t, csClientData* d) { return record("clone", s, t, d, 0, 0); },
+};
+
+class VImageDispatch : public ti_test::StandInTest {};
+
+TEST_F(VImageDispatch, EachOperationCallsItsSlotWithItsArgumentsInOrder) {
+    csVImage spied{&kRecordingDesc, {1, 2, 3, 4}, 8, nullptr, nullptr};
+    csVImage other = spied;
+    other.typeDesc = csImageNull.typeDesc;
+    const csIRegion r = region(1, 2, 3, 4);
+    csClientData data{};
+    const auto expectCall = [](const char* slot, const void* first, const void* second, const void* third,
+                               int x, int y) {
+        EXPECT_STREQ(lastCall.slot, slot);
+        EXPECT_EQ(lastCall.first, first) << slot;
+        EXPECT_EQ(lastCall.second, second) << slot;
+        EXPECT_EQ(lastCall.third, third) << slot;
+        EXPECT_EQ(lastCall.x, x) << slot;
+        EXPECT_EQ(lastCall.y, y) << slot;
+    };
+    lastCall = {};
+    EXPECT_EQ(csVImageType(&spied), 77);
+    EXPECT_EQ(csVImageCGet(&spied, 3, -4), 1234);
+    expectCall("cget", &spied, nullptr, nullptr, 3, -4);
+    // MoveTo and Set return their record, not the slot's result.
+    EXPECT_EQ(csVImageMoveTo(&spied, -5, 6), &spied);
+    expectCall("moveTo", &spied, nullptr, nullptr, -5, 6);
+    EXPECT_EQ(csVImageSet(&spied, -9), &spied);
+    expectCall("set", &spied, nullptr, nullptr, -9, 0);
+    EXPECT_EQ(csVImageWindow(&spied, &other, &r), &slotResult);
+    expectCall("window", &spied, &other, &r, 0, 0);
+    EXPECT_EQ(csVImageCopy(&spied, &other), &slotResult);
+    expectCall("copy", &spied, &other, nullptr, 0, 0);
+    EXPECT_EQ(csVImageClone(&spied, &other, &data), &slotResult);
+    expectCall("clone", &spied, &other, &data, 0, 0);
+    EXPECT_EQ(csVImageCreateReg(&spied, &r), &slotResult);
+    expectCall("createReg", &r, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(csVImageFree(&spied), 0);
+    expectCall("free", &spied, nullptr, nullptr, 0, 0);
+    // Assign releases the replaced record through its own descriptor.
+    csVImage* slot = &spied;
+    EXPECT_EQ(csVImageAssign(&slot, &other), &other);
+    EXPECT_EQ(slot, &other);
+    expectCall("free", &spied, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(lastCall.calls, 9);
+    // Nothing is released for a null record or for the record already held.
+    slot = &spied;
+    csVImage* empty = nullptr;
+    EXPECT_EQ(csVImageAssign(&slot, &spied), &spied);
+    EXPECT_EQ(csVImageAssign(&empty, &spied), &spied);
+    EXPECT_EQ(csVImageFree(nullptr), 0);
+    EXPECT_EQ(lastCall.calls, 9);
+    EXPECT_EQ(csys_test_callCount("csys_memory_free_internal"), 0);
 }
 
 // The conversions of the dispatched set and cget slots.

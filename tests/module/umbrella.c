@@ -3,8 +3,12 @@
 
 int main(void) {
     cimg_image8Const view;
+    cimg_image16Const view16;
+    cstd_rect32 rect;
     csImage image = csImageNull;
     (void)view;
     (void)image;
-    return 0;
+    /* The call that mixed_types.c makes with an 8-bit view compiles with a
+    ** 16-bit one, so that file is rejected for the mismatched type alone. */
+    return (int)cimg_image16Const_getWindow(&view16, &rect);
 }

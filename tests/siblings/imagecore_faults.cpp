@@ -93,6 +93,40 @@ TEST_F(FaultTest, FaultedUntypedCallReturnsStatusAndDoesNothing) {
     }
 }
 
+// The system and math operations that the image core's own work would make
+// if it went through their entry points.
+const char* const kSiblingOperations[] = {
+    "csys_memory_alloc_internal",   "csys_memory_free_internal",      "cstd_ptrhConst_constructOwning",
+    "cstd_ptrhConst_constructCopy", "cstd_ptrhConst_assign",          "cstd_ptrhConst_destruct",
+    "cstd_ptrhConst_getWholeShared", "cmath_xformPtrhConst_construct", "cmath_xformPtrhConst_destruct",
+};
+
+TEST_F(FaultTest, ImageCoreCallsIntoOtherStandInsAreNeitherCountedNorFailed) {
+    for (const char* name : kSiblingOperations) {
+        csys_test_failCall(name, 1, kFault);
+    }
+    unsigned char pixels[12] = {};
+    cimg_image a, b;
+    cimg_imageConst c, d;
+    cimg_windowConst w;
+    int32_t bound = 0;
+    ASSERT_EQ(cimg_image_constructAlloc(&a, 3, 2, 4, 1), 0);
+    ASSERT_EQ(cimg_image_constructWrap(&b, pixels, 3, 3, 4, 1), 0);
+    ASSERT_EQ(cimg_imageConst_constructUnbound(&c), 0);
+    ASSERT_EQ(cimg_imageConst_constructCopy(&d, asConst(&a)), 0);
+    ASSERT_EQ(cimg_imageConst_assign(&c, asConst(&b)), 0);
+    ASSERT_EQ(cimg_imageConst_setEntire(&d), 0);
+    ASSERT_EQ(cimg_imageConst_getIsBound(&d, &bound), 0);
+    ASSERT_EQ(cimg_windowConst_init(&w, &c), 0);
+    EXPECT_EQ(w.firstPixel, pixels);
+    for (cimg_imageConst* v : {asConst(&a), asConst(&b), &c, &d}) {
+        ASSERT_EQ(cimg_imageConst_destruct(v), 0);
+    }
+    for (const char* name : kSiblingOperations) {
+        EXPECT_EQ(csys_test_callCount(name), 0) << name;
+    }
+}
+
 const char* const kOperations[] = {"_constructUnbound", "_constructCopy", "_assign", "_destruct"};
 const char* const kViewTypes[] = {"cimg_image8",  "cimg_image8Const",  "cimg_image16",
                                   "cimg_image16Const", "cimg_image32", "cimg_image32Const"};

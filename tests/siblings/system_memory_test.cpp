@@ -117,6 +117,13 @@ const CopyCase kCopies[] = {
     {"overlap, unequal pitches", 6, 5, 40, 7, 44, 12},
     {"overlap, opposite pitches", 6, 5, 60, 8, 92, -8},
     {"same rect onto itself", 7, 5, 30, 9, 30, 9},
+    // Rows closer together than their length overlap their neighbours: the
+    // copy still reads every source row before any write, and a later target
+    // row overwrites an earlier one.
+    {"overlapping rows, target ahead", 8, 4, 40, 3, 42, 3},
+    {"overlapping rows, target behind", 8, 4, 42, 3, 40, 3},
+    {"overlapping rows, negative pitch", 8, 4, 80, -3, 81, -3},
+    {"zero pitch, one row onto itself shifted", 6, 3, 40, 0, 42, 0},
 };
 
 TEST_F(MemoryTest, CopyRectMatchesACopyFromASnapshot) {

@@ -2,6 +2,7 @@
 // reset), and the internal paths that it neither counts nor fails.
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "csys/internal.h"
 #include "support/fixture.hpp"
@@ -59,6 +60,92 @@ TEST_F(TestSupportTest, AFaultOfCacheAllocGivesNull) {
     EXPECT_EQ(cxfCacheAlloc(8), nullptr);
     EXPECT_EQ(csys_test_liveBlocks(), live + 1);
     csys_memory_free_internal(&first);
+}
+
+// Everything the system operations below may write, to compare before and
+// after a faulted call.
+struct SystemWorld {
+    int owned = 0;
+    cstd_ptrhConst a{}, b{};
+    cstd_ptrhConst raw;  // storage that construction fills
+    void* block = nullptr;
+    const void* object = nullptr;
+    int64_t useCount = -1;
+    unsigned char source[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    unsigned char target[8] = {};
+
+    SystemWorld() {
+        std::memset(&raw, 0x5A, sizeof raw);
+        EXPECT_EQ(cstd_ptrhConst_constructOwning(&a, &owned, nullptr), 0);
+        EXPECT_EQ(cstd_ptrhConst_constructEmpty(&b), 0);
+        EXPECT_EQ(csys_memory_alloc_internal(16, &block), 0);
+    }
+    std::vector<unsigned char> snapshot() const {
+        std::vector<unsigned char> all;
+        const auto add = [&all](const void* p, size_t n) {
+            const auto* bytes = static_cast<const unsigned char*>(p);
+            all.insert(all.end(), bytes, bytes + n);
+        };
+        add(&a, sizeof a);
+        add(&b, sizeof b);
+        add(&raw, sizeof raw);
+        add(&block, sizeof block);
+        add(&object, sizeof object);
+        add(&useCount, sizeof useCount);
+        add(target, sizeof target);
+        return all;
+    }
+};
+
+struct SystemFaultCase {
+    const char* operation;
+    bool constructsRaw;  // a successful call leaves `raw` to be destructed
+    int32_t (*call)(SystemWorld& w);
+};
+
+const SystemFaultCase kSystemFaults[] = {
+    {"csys_memory_free_internal", false, [](SystemWorld& w) { return csys_memory_free_internal(&w.block); }},
+    {"csys_memory_copyRect", false,
+     [](SystemWorld& w) { return csys_memory_copyRect(4, 2, 4, 4, w.source, w.target); }},
+    {"csys_memory_fillRect", false, [](SystemWorld& w) { return csys_memory_fillRect(7, 8, 1, 8, w.target); }},
+    {"cstd_ptrhConst_constructEmpty", true, [](SystemWorld& w) { return cstd_ptrhConst_constructEmpty(&w.raw); }},
+    {"cstd_ptrhConst_constructCopy", true,
+     [](SystemWorld& w) { return cstd_ptrhConst_constructCopy(&w.raw, &w.a); }},
+    {"cstd_ptrhConst_assign", false, [](SystemWorld& w) { return cstd_ptrhConst_assign(&w.b, &w.a); }},
+    {"cstd_ptrhConst_getWholeShared", false,
+     [](SystemWorld& w) { return cstd_ptrhConst_getWholeShared(&w.a, &w.object); }},
+    {"cstd_ptrhConst_getUseCount", false,
+     [](SystemWorld& w) { return cstd_ptrhConst_getUseCount(&w.a, &w.useCount); }},
+    {"cstd_ptrhConst_destruct", false, [](SystemWorld& w) { return cstd_ptrhConst_destruct(&w.a); }},
+};
+
+TEST_F(TestSupportTest, EverySystemOperationFailsWithTheArmedStatusAndDoesNothing) {
+    for (const SystemFaultCase& c : kSystemFaults) {
+        SCOPED_TRACE(c.operation);
+        SystemWorld w;
+        const auto before = w.snapshot();
+        const int64_t blocks = csys_test_liveBlocks();
+        const int64_t shared = csys_test_liveShared();
+        const int64_t calls = csys_test_callCount(c.operation);
+
+        csys_test_failCall(c.operation, 1, -808);
+        EXPECT_EQ(c.call(w), -808);
+        EXPECT_EQ(w.snapshot(), before);
+        EXPECT_EQ(csys_test_liveBlocks(), blocks);
+        EXPECT_EQ(csys_test_liveShared(), shared);
+        EXPECT_EQ(csys_test_callCount(c.operation), calls + 1);
+
+        // The fault is spent: the next call does its work.
+        EXPECT_EQ(c.call(w), 0);
+        EXPECT_NE(w.snapshot(), before);
+
+        if (c.constructsRaw) {
+            EXPECT_EQ(cstd_ptrhConst_destruct(&w.raw), 0);
+        }
+        EXPECT_EQ(cstd_ptrhConst_destruct(&w.a), 0);
+        EXPECT_EQ(cstd_ptrhConst_destruct(&w.b), 0);
+        EXPECT_EQ(csys_memory_free_internal(&w.block), 0);
+    }
 }
 
 int gDestroys = 0;

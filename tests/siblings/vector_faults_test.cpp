@@ -3,6 +3,7 @@
 // through an operation (status passed on, vector left valid, nothing leaked).
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "vector_items.hpp"
 
@@ -324,6 +325,66 @@ TEST_F(VectorFaultTest, FailingSlotInConstructionEndsWhatWasMadeAndWritesNothing
         counts().failAt = {};
     }
     EXPECT_EQ(cstd_vector__destruct(&source), 0);
+}
+
+// ---- failing memory tables -----------------------------------------------------
+
+struct MemoryFailureCase {
+    const char* name;
+    std::function<int32_t(cstd_vector* v, const cstd_vector* other)> op;
+    bool replaces = false;  // the old elements are ended before the old storage goes
+};
+
+// v = {1, 2, 3, 4} at full capacity in storage of a memory table, other =
+// {5, 6, 7, 8, 9, 10}. Whether the new storage cannot be had or the old one
+// cannot be released, the operation fails with that status, keeps the old
+// storage and ends whatever it made; nothing leaks.
+TEST_F(VectorFaultTest, FailingMemoryTableKeepsTheOldStorageAndLeaksNothing) {
+    const std::vector<Item> four = items({1, 2, 3, 4});
+    const std::vector<Item> three = items({7, 8, 9});
+    const Item nine{9, kLive};
+    const MemoryFailureCase cases[] = {
+        {"pushBack", [&](auto v, auto) { return cstd_vector__pushBack(v, &nine); }},
+        {"pushBack own element", [](auto v, auto) { return cstd_vector__pushBack(v, v->begin_); }},
+        {"insert", [&](auto v, auto) { return cstd_vector__insert(v, 1, three.data(), 3); }},
+        {"insertElement", [&](auto v, auto) { return cstd_vector__insertElement(v, 0, &nine); }},
+        {"resize", [](auto v, auto) { return cstd_vector__resize(v, 7); }},
+        {"resizeFill", [&](auto v, auto) { return cstd_vector__resizeFill(v, 6, &nine); }},
+        {"resizeUninit", [](auto v, auto) { return cstd_vector__resizeUninit(v, 6); }},
+        {"reserve", [](auto v, auto) { return cstd_vector__reserve(v, 10); }},
+        {"append", [](auto v, auto other) { return cstd_vector__append(v, other); }},
+        {"assignElements", [](auto v, auto other) {
+             return cstd_vector__assignElements(v, other->begin_, other->size_); }, true},
+        {"assign", [](auto v, auto other) { return cstd_vector__assign(v, other); }, true},
+    };
+    const char* const allocators[] = {"csys_memory_alloc_internal", "csys_memory_free_internal"};
+    for (const MemoryFailureCase& c : cases) {
+        for (const char* failing : allocators) {
+            const bool release = failing == allocators[1];
+            SCOPED_TRACE(std::string(c.name) + (release ? ": release fails" : ": allocation fails"));
+            const int64_t blocks = csys_test_liveBlocks();
+            cstd_vector v, other;
+            ASSERT_EQ(cstd_vector__constructWithVtableWithMtable(&v, 0, kItemSize, &kItemTable, &kCountedMemory), 0);
+            ASSERT_EQ(cstd_vector__assignElements(&v, four.data(), 4), 0);
+            build(&other, {5, 6, 7, 8, 9, 10});
+            ASSERT_EQ(v.capacity_, 4);
+            const cstd_vector before = v;
+
+            csys_test_failCall(failing, 1, kArmed);
+            EXPECT_EQ(c.op(&v, &other), kArmed);
+            EXPECT_EQ(v.begin_, before.begin_) << "the vector moved to storage it could not take";
+            EXPECT_EQ(v.capacity_, before.capacity_);
+            const std::vector<int64_t> left =
+                release && c.replaces ? std::vector<int64_t>{} : std::vector<int64_t>{1, 2, 3, 4};
+            EXPECT_EQ(values(v), left);
+            EXPECT_EQ(counts().live, static_cast<int64_t>(left.size() + 6)) << "made elements not ended";
+
+            EXPECT_EQ(cstd_vector__destruct(&v), 0);
+            EXPECT_EQ(cstd_vector__destruct(&other), 0);
+            EXPECT_EQ(csys_test_liveBlocks(), blocks) << "storage leaked";
+            csys_test_reset();
+        }
+    }
 }
 
 TEST_F(VectorFaultTest, FailingDestructCanBeRepeatedUntilTheVectorIsEnded) {

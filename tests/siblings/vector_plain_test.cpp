@@ -368,6 +368,32 @@ TEST_F(VectorEngineTest, EdgesOfEmptyVectorsAndRawConstructionAreRejected) {
     EXPECT_EQ(slotCalls(), (Calls{0, 0, 0, 0}));
 }
 
+// An ended vector has no element size: it takes no element (instead of
+// dividing by that size) and may be ended again.
+TEST_F(VectorEngineTest, EndedVectorTakesNoElementAndCanBeEndedAgain) {
+    const Item nine{9, kLive};
+    cstd_vector v;
+    build(&v, {1, 2});
+    ASSERT_EQ(cstd_vector__destruct(&v), 0);
+    const cstd_vector ended = v;
+    const std::function<int32_t()> grows[] = {
+        [&] { return cstd_vector__pushBack(&v, &nine); },
+        [&] { return cstd_vector__insertElement(&v, 0, &nine); },
+        [&] { return cstd_vector__insert(&v, 0, &nine, 1); },
+        [&] { return cstd_vector__resize(&v, 1); },
+        [&] { return cstd_vector__resizeFill(&v, 1, &nine); },
+        [&] { return cstd_vector__resizeUninit(&v, 1); },
+        [&] { return cstd_vector__reserve(&v, 1); },
+        [&] { return cstd_vector__assignElements(&v, &nine, 1); },
+    };
+    for (size_t i = 0; i < std::size(grows); ++i) {
+        EXPECT_EQ(grows[i](), CSYS_STATUS_OVERFLOW) << "case " << i;
+        EXPECT_EQ(std::memcmp(&v, &ended, sizeof v), 0) << "case " << i;
+    }
+    EXPECT_EQ(cstd_vector__destruct(&v), 0);
+    EXPECT_EQ(slotCalls(), (Calls{0, 0, 0, 2}));
+}
+
 TEST_F(VectorEngineTest, NullVectorIsABadArgumentForEveryOperation) {
     const Item item{1, kLive};
     cstd_vector other;

@@ -139,6 +139,19 @@ TEST_F(VectorShareableTest, AssignTakesTheSourceIdentityAndResetReleasesStorage)
     EXPECT_EQ(cstd_vectorShareable_destruct(&other), 0);
 }
 
+TEST_F(VectorShareableTest, FailingAssignTakesNothingOfTheSourceIdentity) {
+    cstd_vectorShareable s, other;
+    buildShared(&s, {1, 2, 3});
+    buildShared(&other, {7, 8}, &kOtherInterface, 3);
+    failSlot(kAssign, 2);
+    EXPECT_EQ(cstd_vectorShareable_assign(&s, &other), kSlotFailure);
+    EXPECT_EQ(s.interface_, &kTypedInterface);
+    EXPECT_EQ(s.flags_, 0);
+    EXPECT_EQ(values(s.elements_), (std::vector<int64_t>{7, 2, 3}));
+    EXPECT_EQ(cstd_vectorShareable_destruct(&s), 0);
+    EXPECT_EQ(cstd_vectorShareable_destruct(&other), 0);
+}
+
 TEST_F(VectorShareableTest, ReadersReportTheElements) {
     cstd_vectorShareable s;
     buildShared(&s, {1, 2, 3});

@@ -31,7 +31,8 @@ struct ShareableFlavour {
     static constexpr auto getSize = &cstd_vector_cimg_image8Shareable_getSize;
     static constexpr const char* kEnd = "cstd_vectorShareable_destruct";
     static constexpr const char* kAssign = "cstd_vectorShareable_assign";
-    static constexpr const char* kBuilds[] = {"cstd_vector__constructWithVtable", "cstd_vectorShareable_construct"};
+    static constexpr const char* kBuilds[] = {"cstd_vector__constructWithVtable", "cstd_vectorShareable_construct",
+                                              "csys_cleanupExecute_"};
 };
 
 constexpr const char* kAlloc = "csys_memory_alloc_internal";
@@ -169,7 +170,11 @@ TYPED_TEST(HeapVectors, NewCloneCopiesTheSource) {
 TYPED_TEST(HeapVectors, NewCloneOfItselfKeepsTheVector) {
     auto* v = this->make(2);
     auto* const same = v;
+    ti_test::CallDelta calls({TypeParam::kEnd, TypeParam::kAssign, kAlloc, kFree, TypeParam::kBuilds[0]});
     EXPECT_EQ(TypeParam::clone(&v, v), 0);
+    for (const char* operation : {TypeParam::kEnd, TypeParam::kAssign, kAlloc, kFree, TypeParam::kBuilds[0]}) {
+        EXPECT_EQ(calls(operation), 0) << operation;
+    }
     EXPECT_EQ(v, same);
     EXPECT_EQ(this->sizeOf(v), 2);
     EXPECT_EQ(useCount(this->view_.root()), 3);
@@ -205,6 +210,19 @@ TYPED_TEST(HeapVectors, NewCloneWhoseAssignAndEndFailKeepsTheBlock) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(csys_test_callCount(kFree), 0);
     EXPECT_EQ(TypeParam::remove(&v), 0);
+    EXPECT_EQ(TypeParam::remove(&source), 0);
+}
+
+TYPED_TEST(HeapVectors, NewCloneWhoseAssignAndReleaseFailReturnsTheAssignFailure) {
+    auto* source = this->make(1);
+    typename TypeParam::Vector* v = nullptr;
+    csys_test_failCall(TypeParam::kAssign, 1, -45);
+    csys_test_failCall(kFree, 1, -50);
+    EXPECT_EQ(TypeParam::clone(&v, source), -45);
+    ASSERT_NE(v, nullptr);  // ended, still allocated
+    EXPECT_EQ(csys_test_callCount(TypeParam::kEnd), 1);
+    EXPECT_EQ(csys_test_callCount(kFree), 1);
+    EXPECT_EQ(ti_test::releaseBlock(v), 0);
     EXPECT_EQ(TypeParam::remove(&source), 0);
 }
 

@@ -199,6 +199,78 @@ TEST_F(PlainVectors, SizeReadersCallTheirEngineOperation) {
     EXPECT_EQ(cstd_vector_cimg_image8_destruct(&v), 0);
 }
 
+// The forwarders hand the engine their arguments where they got them: each
+// is run on real window vectors and judged by its effect, with positions and
+// counts chosen so that swapping any two would show.
+TEST_F(PlainVectors, ForwardersKeepTheirArgumentsInPlace) {
+    using W = std::vector<int32_t>;
+    cimg_window8 records[4];
+    for (int i = 0; i < 4; ++i) {
+        std::memset(&records[i], 0, sizeof records[i]);
+        records[i].width = 10 + i;
+    }
+    const auto widths = [](const cstd_vector_cimg_window8* v) {
+        return ti_test::widthsOf(&cstd_vector_cimg_window8_getBeginSizeConst, v);
+    };
+    cstd_vector_cimg_window8 a;
+    cstd_vector_cimg_window8 b;
+    ASSERT_EQ(cstd_vector_cimg_window8_constructEmpty(&a), 0);
+    ASSERT_EQ(cstd_vector_cimg_window8_constructFromBlock(&b, records, 2), 0);
+    ASSERT_EQ(cstd_vector_cimg_window8_assign(&a, &b), 0);
+    EXPECT_EQ(widths(&a), (W{10, 11}));
+    EXPECT_EQ(widths(&b), (W{10, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8_assignElements(&a, records + 1, 3), 0);
+    EXPECT_EQ(widths(&a), (W{11, 12, 13}));
+    ASSERT_EQ(cstd_vector_cimg_window8_append(&a, &b), 0);
+    EXPECT_EQ(widths(&a), (W{11, 12, 13, 10, 11}));
+    EXPECT_EQ(widths(&b), (W{10, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8_insert(&a, 3, records + 2, 2), 0);
+    EXPECT_EQ(widths(&a), (W{11, 12, 13, 12, 13, 10, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8_erase(&a, 1, 4), 0);
+    EXPECT_EQ(widths(&a), (W{11, 10, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8_insertElement(&a, 2, &records[3]), 0);
+    EXPECT_EQ(widths(&a), (W{11, 10, 13, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8_eraseElement(&a, 0), 0);
+    EXPECT_EQ(widths(&a), (W{10, 13, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8_resizeFill(&a, 5, &records[2]), 0);
+    EXPECT_EQ(widths(&a), (W{10, 13, 11, 12, 12}));
+    ASSERT_EQ(cstd_vector_cimg_window8_resizeUninit(&a, 2), 0);
+    EXPECT_EQ(widths(&a), (W{10, 13}));
+    ASSERT_EQ(cstd_vector_cimg_window8_resize(&a, 3), 0);
+    EXPECT_EQ(widths(&a), (W{10, 13, 0}));
+
+    ASSERT_EQ(cstd_vector_cimg_window8_reserve(&a, 20), 0);
+    intptr_t capacity = 0;
+    ASSERT_EQ(cstd_vector_cimg_window8_getCapacity(&a, &capacity), 0);
+    EXPECT_EQ(capacity, 20);
+    cimg_window8* element = nullptr;
+    ASSERT_EQ(cstd_vector_cimg_window8_getElement(&a, 1, &element), 0);
+    EXPECT_EQ(element->width, 13);
+    cimg_window8* next = nullptr;
+    ASSERT_EQ(cstd_vector_cimg_window8_getNextElement(&a, element, &next), 0);
+    EXPECT_EQ(next, element + 1);
+    cimg_window8* begin = nullptr;
+    cimg_window8* end = nullptr;
+    ASSERT_EQ(cstd_vector_cimg_window8_getBeginEnd(&a, &begin, &end), 0);
+    EXPECT_EQ(end - begin, 3);
+    cimg_window8* first = nullptr;
+    ASSERT_EQ(cstd_vector_cimg_window8_getBegin(&a, &first), 0);
+    EXPECT_EQ(first, begin);
+    EXPECT_EQ(begin->width, 10);
+
+    ASSERT_EQ(cstd_vector_cimg_window8_swap(&a, &b), 0);
+    EXPECT_EQ(widths(&a), (W{10, 11}));
+    EXPECT_EQ(widths(&b), (W{10, 13, 0}));
+    ASSERT_EQ(cstd_vector_cimg_window8_clearAndFreeMemory(&b), 0);
+    ASSERT_EQ(cstd_vector_cimg_window8_getCapacity(&b, &capacity), 0);
+    EXPECT_EQ(capacity, 0);
+    EXPECT_EQ(widths(&a), (W{10, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8_popBack(&a), 0);
+    EXPECT_EQ(widths(&a), (W{10}));
+    EXPECT_EQ(cstd_vector_cimg_window8_destruct(&a), 0);
+    EXPECT_EQ(cstd_vector_cimg_window8_destruct(&b), 0);
+}
+
 TEST_F(PlainVectors, ForwardersTestNothingThemselves) {
     int32_t count = 0;
     const ti_status engine = cstd_vector__getSize32(nullptr, &count);

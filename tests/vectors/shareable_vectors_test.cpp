@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "support/fixture.hpp"
 #include "vector_test_support.hpp"
@@ -141,6 +142,7 @@ TEST_F(ShareableVectors, ConstructBuildsThroughATemporaryEndedBeforeReturning) {
     EXPECT_EQ(size, 3);
     EXPECT_EQ(elementSize, 56);
     EXPECT_EQ(s.engine_.elements_.vtable_, TI_ELEMENT_TABLE(cimg_window16));
+    EXPECT_EQ(s.engine_.flags_, 0);
     ASSERT_NE(s.engine_.interface_, nullptr);
     EXPECT_EQ(s.engine_.interface_->getTypename, &cstd_vector_cimg_window16Shareable_getTypename);
     EXPECT_EQ(s.engine_.interface_->queryInterfaceByTypename,
@@ -208,6 +210,7 @@ TEST_F(ShareableVectors, ConstructVectorLeavesThePlainVectorToTheCaller) {
     EXPECT_EQ(csys_test_callCount("cstd_vector__constructWithVtable"), 0);
     EXPECT_EQ(csys_test_callCount("cstd_vector__destruct"), 0);
     EXPECT_EQ(s.engine_.interface_->getTypename, &cstd_vector_cimg_image16ConstShareable_getTypename);
+    EXPECT_EQ(s.engine_.flags_, 0);
     int32_t size = -1;
     EXPECT_EQ(cstd_vector_cimg_image16ConstShareable_getSize(&s, &size), 0);
     EXPECT_EQ(size, 2);
@@ -220,6 +223,65 @@ TEST_F(ShareableVectors, ConstructVectorLeavesThePlainVectorToTheCaller) {
     EXPECT_EQ(cstd_vector_cimg_image16ConstShareable_destruct(&s), 0);
     EXPECT_EQ(cstd_vector_cimg_image16Const_destruct(&plain), 0);
     EXPECT_EQ(useCount(view.root()), 1);
+}
+
+// The passed-through operations of the shareable family on real window
+// vectors, judged by their effect as in the plain family.
+TEST_F(ShareableVectors, ForwardersKeepTheirArgumentsInPlace) {
+    using W = std::vector<int32_t>;
+    cimg_window8 records[4];
+    for (int i = 0; i < 4; ++i) {
+        std::memset(&records[i], 0, sizeof records[i]);
+        records[i].width = 10 + i;
+    }
+    const auto widths = [](const cstd_vector_cimg_window8Shareable* v) {
+        return ti_test::widthsOf(&cstd_vector_cimg_window8Shareable_getBeginSizeConst, v);
+    };
+    cstd_vector_cimg_window8 plain;
+    ASSERT_EQ(cstd_vector_cimg_window8_constructFromBlock(&plain, records, 2), 0);
+    cstd_vector_cimg_window8Shareable s;
+    cstd_vector_cimg_window8Shareable t;
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_constructEmpty(&s), 0);
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_assignVector(&s, &plain), 0);
+    EXPECT_EQ(widths(&s), (W{10, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_constructCopy(&t, &s), 0);
+    EXPECT_EQ(widths(&t), (W{10, 11}));
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_assignElements(&t, records + 1, 3), 0);
+    EXPECT_EQ(widths(&t), (W{11, 12, 13}));
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_assign(&s, &t), 0);
+    EXPECT_EQ(widths(&s), (W{11, 12, 13}));
+    EXPECT_EQ(widths(&t), (W{11, 12, 13}));
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_resize(&s, 1), 0);
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_pushBack(&s, &records[0]), 0);
+    EXPECT_EQ(widths(&s), (W{11, 10}));
+
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_reserve(&s, 7), 0);
+    intptr_t capacity = 0;
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_getCapacity(&s, &capacity), 0);
+    EXPECT_EQ(capacity, 7);
+    cimg_window8* begin = nullptr;
+    cimg_window8* end = nullptr;
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_getBeginEnd(&s, &begin, &end), 0);
+    EXPECT_EQ(end - begin, 2);
+    const cimg_window8* constBegin = nullptr;
+    const cimg_window8* constEnd = nullptr;
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_getBeginEndConst(&s, &constBegin, &constEnd), 0);
+    EXPECT_EQ(constBegin, begin);
+    EXPECT_EQ(constEnd, end);
+    cimg_window8* first = nullptr;
+    int32_t size = -1;
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_getBeginSize(&s, &first, &size), 0);
+    EXPECT_EQ(first, begin);
+    EXPECT_EQ(size, 2);
+
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_reset(&t), 0);
+    ASSERT_EQ(cstd_vector_cimg_window8Shareable_getCapacity(&t, &capacity), 0);
+    EXPECT_EQ(capacity, 0);
+    EXPECT_EQ(widths(&t), W{});
+    EXPECT_EQ(widths(&s), (W{11, 10}));
+    EXPECT_EQ(cstd_vector_cimg_window8Shareable_destruct(&t), 0);
+    EXPECT_EQ(cstd_vector_cimg_window8Shareable_destruct(&s), 0);
+    EXPECT_EQ(cstd_vector_cimg_window8_destruct(&plain), 0);
 }
 
 }  // namespace

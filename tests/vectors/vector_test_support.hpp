@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "typedimage/vectors.h"
 #include "vectors/element_tables.hpp"
@@ -55,6 +56,20 @@ inline int64_t useCount(const cstd_ptrhConst* root) {
 // Releases the heap block of a vector that is already ended (a release
 // that failed under fault injection left it allocated).
 inline ti_status releaseBlock(void* block) { return csys_memory_free_internal(&block); }
+
+// The widths of a window vector's records, first to last, read through the
+// vector's getBeginSizeConst.
+template <class Vector, class Window>
+std::vector<int32_t> widthsOf(ti_status (*read)(const Vector*, const Window**, int32_t*), const Vector* v) {
+    const Window* first = nullptr;
+    int32_t size = -1;
+    EXPECT_EQ(read(v, &first, &size), 0);
+    std::vector<int32_t> widths;
+    for (int32_t i = 0; i < size; ++i) {
+        widths.push_back(first[i].width);
+    }
+    return widths;
+}
 
 // Calls of stand-in operations since construction.
 class CallDelta {

@@ -378,5 +378,67 @@ TEST_P(DestroyFaultTest, FailingDestroyStatusIsReturned) {
 INSTANTIATE_TEST_SUITE_P(Operations, DestroyFaultTest, ::testing::ValuesIn(kDestroyFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A success status other than 0 from the call that decides an operation's
+// result is passed on unchanged; getWindowEntire reports 0 once it has its
+// rectangle, whatever setEntire's success status was.
+constexpr ti_status kPositive = 7;
+struct SuccessStatusCase {
+    const char* name;
+    ti_status (*run)(Scene&);
+    const char* deciding;  // the call given the positive status
+    int32_t nth;
+    ti_status expected;
+};
+void PrintTo(const SuccessStatusCase& c, std::ostream* os) { *os << c.name; }
+const SuccessStatusCase kSuccessStatusCases[] = {
+    {"windowRootPixels",
+     [](Scene& s) { return cimg_imageConst_windowRootPixels(s.a.get(), 6, -1, 4, 3, &s.flag); },
+     "cstd_rect32_containsRect", 2, kPositive},
+    {"windowRecordWindow", [](Scene& s) { return cimg_windowConst_window(&s.winA, 16, 19, 4, 3, &s.flag); },
+     "cstd_rect32_containsRect", 2, kPositive},
+    {"gcr", [](Scene& s) { return cimg_imageConst_gcr(s.a.get(), s.b.get(), &s.rect, &s.flag); },
+     "cstd_rect32_getIsNull", 1, kPositive},
+    {"gcrWithoutIsNull", [](Scene& s) { return cimg_imageConst_gcr(s.a.get(), s.b.get(), &s.rect, nullptr); },
+     "cstd_rect32_intersect", 1, kPositive},
+    {"getWindowEntire", [](Scene& s) { return cimg_imageConst_getWindowEntire(s.a.get(), &s.rect); },
+     "cimg_imageConst_setEntire", 1, 0},
+    {"getImageFromClientXform",
+     [](Scene& s) { return cimg_imageConst_getImageFromClientXform(s.a.get(), s.out.get()); },
+     "cstd_ptrhConst_assign", 1, kPositive},
+    {"getClientFromImageXform",
+     [](Scene& s) { return cimg_imageConst_getClientFromImageXform(s.a.get(), s.out.get()); },
+     "cmath_xformPtrhConst_getInverseConst", 1, kPositive},
+    {"setClientFromImageXform",
+     [](Scene& s) { return cimg_imageConst_setClientFromImageXform(s.a.get(), s.h.get()); },
+     "cstd_ptrhConst_assign", 1, kPositive},
+    {"setClientFromImageXformIdentity",
+     [](Scene& s) { return cimg_imageConst_setClientFromImageXformIdentity(s.a.get()); },
+     "cstd_ptrhConst_assign", 1, kPositive},
+    {"setLinearImageFromClientXform",
+     [](Scene& s) { return cimg_imageConst_setLinearImageFromClientXform(s.a.get(), &kN); },
+     "cstd_ptrhConst_assign", 1, kPositive},
+    {"getLinearClientFromImageXform",
+     [](Scene& s) { return cimg_imageConst_getLinearClientFromImageXform(s.a.get(), &s.linear); },
+     "cmath_xformLinear_getInverse", 1, kPositive},
+    {"windowRecordInitWindow",
+     [](Scene& s) { return cimg_windowConst_initWindow(&s.winA, s.a.get(), &kOutside, &s.flag); },
+     "cimg_windowConst_init", 1, kPositive},
+};
+
+class SuccessStatusTest : public ti_test::StandInTest,
+                          public ::testing::WithParamInterface<SuccessStatusCase> {};
+
+TEST_P(SuccessStatusTest, DecidingCallsSuccessStatusIsReturned) {
+    const SuccessStatusCase& c = GetParam();
+    Scene scene;
+    csys_test_reset();
+    csys_test_failCall(c.deciding, c.nth, kPositive);
+    EXPECT_EQ(c.run(scene), c.expected);
+    EXPECT_EQ(csys_test_callCount(c.deciding), c.nth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, SuccessStatusTest, ::testing::ValuesIn(kSuccessStatusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace views_test

@@ -3,6 +3,7 @@
 // Every block carries a small header in front of the caller's bytes that
 // remembers where the underlying allocation starts, so that one free
 // releases a block of any allocator.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -42,6 +43,7 @@ void freeBlock(void* p) {
         return;
     }
     auto* header = static_cast<BlockHeader*>(p) - 1;
+    assert(header->magic == kMagic && "not a block of the system stand-in");
     header->magic = 0;
     std::free(header->raw);
     csys_live::blocks.fetch_sub(1, std::memory_order_relaxed);
@@ -69,9 +71,12 @@ CopyOrder copyOrder(int32_t rowBytes, int32_t rows, int64_t sourcePitch, int64_t
     if (rows == 1 || dstHi <= srcLo || srcHi <= dstLo) {
         return CopyOrder::Forward;
     }
-    if (sourcePitch == targetPitch && sourcePitch != 0) {
+    // Rows at least a row apart do not overlap their neighbours.
+    const bool rowsApart = sourcePitch >= rowBytes || sourcePitch <= -int64_t{rowBytes};
+    if (sourcePitch == targetPitch && rowsApart) {
         // Walking the rows moves both sides by the same pitch: the target
-        // must not run ahead of the source in the walking direction.
+        // must not run ahead of the source in the walking direction. (Rows
+        // closer together would overlap their neighbours' sources too.)
         const bool targetAhead = (reinterpret_cast<uintptr_t>(dst) > reinterpret_cast<uintptr_t>(src)) ==
                                  (sourcePitch > 0);
         return targetAhead ? CopyOrder::Backward : CopyOrder::Forward;
@@ -152,8 +157,9 @@ int32_t csys_memory_copyRect(int32_t rowBytes, int32_t rows, int64_t sourcePitch
         case CopyOrder::Staged:
             break;
     }
-    // Overlapping rows with different pitches: no order of rows is safe in
-    // general, so the source rows are gathered first, then scattered.
+    // Overlapping rows with different pitches, or rows that overlap their
+    // neighbours: no order of rows is safe in general, so the source rows
+    // are gathered first, then scattered in order.
     if (static_cast<uint64_t>(rows) > SIZE_MAX / n) {
         return CSYS_STATUS_OVERFLOW;
     }

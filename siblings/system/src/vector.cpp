@@ -16,6 +16,13 @@
 //   elements behind it are ended and removed, the failing one and those before
 //   it stay in the vector, so that the operation can be repeated.
 // - A failing operation writes none of its outputs.
+// - Storage moves only once the old block has been released: when the memory
+//   table cannot release it, the elements just made are ended again, the new
+//   block goes back and the vector keeps its old storage and content (a
+//   reallocating assign, whose old elements are already ended by then, keeps
+//   its old storage empty).
+// - A vector without an element size (an ended one) has room for nothing:
+//   every operation that would add elements to it fails.
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -37,8 +44,9 @@ void copyBytes(void* target, const void* source, size_t n) {
     }
 }
 
-// Largest element count whose storage size is representable.
-intptr_t maxCount(int32_t elementSize) { return kMaxBytes / elementSize; }
+// Largest element count whose storage size is representable; none for an
+// element size that is not positive (an ended vector's).
+intptr_t maxCount(int32_t elementSize) { return elementSize > 0 ? kMaxBytes / elementSize : 0; }
 
 // The slots of one element type, with the empty-slot defaults.
 struct Elements {
@@ -203,10 +211,13 @@ int32_t relocate(cstd_vector* v, intptr_t capacity) {
         return status;
     }
     copyBytes(fresh, v->begin_, el.bytes(v->size_));
-    void* old = v->begin_;
+    if (const int32_t freed = freeStorage(v->mtable_, v->begin_); freed < 0) {
+        (void)freeStorage(v->mtable_, fresh);
+        return freed;
+    }
     v->begin_ = fresh;
     v->capacity_ = capacity;
-    return freeStorage(v->mtable_, old);
+    return 0;
 }
 
 // Opens a gap of `count` elements at `pos` (0 <= pos <= size) and lets
@@ -214,9 +225,10 @@ int32_t relocate(cstd_vector* v, intptr_t capacity) {
 // the vector is then left as it was. `source` (sourceCount elements) is what
 // build reads: when it lies in the vector's own storage and would be moved,
 // the elements are built in fresh storage, before the old one is touched.
+// `live`: whether build makes live elements (to be ended on a roll-back).
 template <class Build>
 int32_t insertBuilt(cstd_vector* v, intptr_t pos, intptr_t count, const void* source, intptr_t sourceCount,
-                    Build&& build) {
+                    bool live, Build&& build) {
     if (count == 0) {
         return 0;
     }
@@ -255,10 +267,18 @@ int32_t insertBuilt(cstd_vector* v, intptr_t pos, intptr_t count, const void* so
     }
     copyBytes(fresh, old, el.bytes(pos));
     copyBytes(el.at(fresh, pos + count), el.at(old, pos), tailBytes);
+    status = freeStorage(v->mtable_, old);
+    if (status < 0) {
+        if (live) {
+            el.endQuietly(el.at(fresh, pos), count);
+        }
+        (void)freeStorage(v->mtable_, fresh);
+        return status;
+    }
     v->begin_ = fresh;
     v->size_ = needed;
     v->capacity_ = capacity;
-    return freeStorage(v->mtable_, old);
+    return 0;
 }
 
 // Ends and removes [pos, pos + count) (a valid range). When a destruct
@@ -340,13 +360,19 @@ int32_t replaceElements(cstd_vector* v, const void* block, intptr_t count, int32
         v->size_ = live;
         return status;
     }
-    void* old = v->begin_;
+    v->size_ = 0;  // the old elements are ended
+    status = freeStorage(v->mtable_, v->begin_);
+    if (status < 0) {
+        fresh.endQuietly(storage, count);
+        (void)freeStorage(v->mtable_, storage);
+        return status;
+    }
     v->begin_ = storage;
     v->size_ = count;
     v->capacity_ = count;
     v->elementSize_ = elementSize;
     v->vtable_ = vtable;
-    return freeStorage(v->mtable_, old);
+    return 0;
 }
 
 int32_t checkSize32(intptr_t size) { return size > INT32_MAX ? CSYS_STATUS_OVERFLOW : 0; }
@@ -445,7 +471,7 @@ int32_t resize(cstd_vector* v, intptr_t count) {
     }
     const Elements el(v);
     const intptr_t added = count - v->size_;
-    return insertBuilt(v, v->size_, added, nullptr, 0, [&](Byte* gap) { return el.construct(gap, added); });
+    return insertBuilt(v, v->size_, added, nullptr, 0, true, [&](Byte* gap) { return el.construct(gap, added); });
 }
 
 int32_t reserve(cstd_vector* v, intptr_t count) {
@@ -467,7 +493,7 @@ int32_t pushBack(cstd_vector* v, const void* element) {
     }
     const Elements el(v);
     const auto* from = static_cast<const Byte*>(element);
-    return insertBuilt(v, v->size_, 1, element, 1, [&](Byte* gap) { return el.copyConstruct(gap, from, 1); });
+    return insertBuilt(v, v->size_, 1, element, 1, true, [&](Byte* gap) { return el.copyConstruct(gap, from, 1); });
 }
 
 int32_t getSize32(const cstd_vector* v, int32_t* size) {
@@ -583,7 +609,8 @@ int32_t insert(cstd_vector* v, intptr_t pos, const void* block, intptr_t count) 
     }
     const Elements el(v);
     const auto* from = static_cast<const Byte*>(block);
-    return insertBuilt(v, pos, count, block, count, [&](Byte* gap) { return el.copyConstruct(gap, from, count); });
+    return insertBuilt(v, pos, count, block, count, true,
+                       [&](Byte* gap) { return el.copyConstruct(gap, from, count); });
 }
 
 int32_t erase(cstd_vector* v, intptr_t pos, intptr_t count) {
@@ -688,7 +715,7 @@ int32_t cstd_vector__resizeUninit(cstd_vector* v, intptr_t count) {
     if (count <= v->size_) {
         return cv::eraseRange(v, count, v->size_ - count);
     }
-    return cv::insertBuilt(v, v->size_, count - v->size_, nullptr, 0, [](Byte*) { return int32_t{0}; });
+    return cv::insertBuilt(v, v->size_, count - v->size_, nullptr, 0, false, [](Byte*) { return int32_t{0}; });
 }
 
 int32_t cstd_vector__resizeFill(cstd_vector* v, intptr_t count, const void* fill) {
@@ -705,7 +732,8 @@ int32_t cstd_vector__resizeFill(cstd_vector* v, intptr_t count, const void* fill
     const cv::Elements el(v);
     const auto* from = static_cast<const Byte*>(fill);
     const intptr_t added = count - v->size_;
-    return cv::insertBuilt(v, v->size_, added, fill, 1, [&](Byte* gap) { return el.fillConstruct(gap, from, added); });
+    return cv::insertBuilt(v, v->size_, added, fill, 1, true,
+                           [&](Byte* gap) { return el.fillConstruct(gap, from, added); });
 }
 
 int32_t cstd_vector__reserve(cstd_vector* v, intptr_t count) {

@@ -89,7 +89,11 @@ CIMG_API int32_t cimg_imageConst_getIsBound(const cimg_imageConst* view, int32_t
 CIMG_API int32_t cimg_windowConst_init(cimg_windowConst* window, const cimg_imageConst* view);
 
 /* A new zero-filled root pixel block owned by the view's handle; window =
-** the whole block at image (0, 0); identity transform. */
+** the whole block at image (0, 0); identity transform. Fails with
+** CIMG_STATUS_BAD_ARGUMENT on a null view (or null pixels), a negative width
+** or height, pitchPixels below width, pixelSize not positive or a block
+** beyond PTRDIFF_MAX bytes, with CIMG_STATUS_NO_MEMORY (or a system stand-in
+** status) when memory can't be had; the view is untouched then. */
 CIMG_API int32_t cimg_image_constructAlloc(cimg_image* view, int32_t width, int32_t height,
                                            int32_t pitchPixels, int32_t pixelSize);
 /* The same over the caller's pixels, which are not released. */

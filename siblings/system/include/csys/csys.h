@@ -5,7 +5,9 @@
 ** sibling stand-ins.
 **
 ** Statuses are int32: exactly 0 on success, one of the negative CSYS_STATUS_
-** codes below on failure (or, under fault injection, the armed status).
+** codes below on failure (or, under fault injection, the armed status). The
+** vector engine also passes on, unchanged, the failure of an element method
+** table, memory table or interface table slot that it calls.
 */
 #ifndef CSYS_CSYS_H
 #define CSYS_CSYS_H
@@ -24,8 +26,8 @@ extern "C" {
 #endif
 
 #define CSYS_STATUS_NO_MEMORY ((int32_t)-1001)    /* an allocation failed */
-#define CSYS_STATUS_BAD_ARGUMENT ((int32_t)-1002) /* null or negative argument */
-#define CSYS_STATUS_OUT_OF_RANGE ((int32_t)-1003) /* index or count out of range */
+#define CSYS_STATUS_BAD_ARGUMENT ((int32_t)-1002) /* null argument, element size not positive */
+#define CSYS_STATUS_OUT_OF_RANGE ((int32_t)-1003) /* negative or too large index, position or count */
 #define CSYS_STATUS_OVERFLOW ((int32_t)-1004)     /* a size that cannot be represented */
 
 /* ---- memory ------------------------------------------------------------ */
@@ -219,7 +221,8 @@ CSYS_API int32_t cstd_vectorShareable_queryInterfaceByTypename(cstd_vectorSharea
 /* ---- test support --------------------------------------------------------- */
 
 /* The nth call from now (1 = the next) of the stand-in operation with that
-** exported name fails with status and does nothing else. */
+** exported name fails with status and does nothing else. nth < 1 disarms
+** the operation's fault. */
 CSYS_API void csys_test_failCall(const char* operation, int32_t nth, int32_t status);
 /* Calls of that operation since the last reset. */
 CSYS_API int64_t csys_test_callCount(const char* operation);
