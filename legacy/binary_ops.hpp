@@ -107,16 +107,6 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
     static int FGet(const R* image, int x, int y) { return CGet(image, x, y); }
     static int FPut(R* image, int x, int y, int value) { return CPut(image, x, y, value); }
 
-    static int ZGet(const R* image, int x, int y) {
-        return csIRegionWithin(&image->region, x, y) ? CGet(image, x, y) : 0;
-    }
-    static int ZPut(R* image, int x, int y, int value) {
-        if (csIRegionWithin(&image->region, x, y)) {
-            CPut(image, x, y, value);
-        }
-        return value;
-    }
-
     // ---- bulk pixel work ---------------------------------------------------------------------
 
     // Sets (value != 0) or clears every pixel of the region: per row at most a

@@ -92,16 +92,6 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
     static P FGet(const R* image, int x, int y) { return CGet(image, x, y); }
     static P FPut(R* image, int x, int y, P value) { return CPut(image, x, y, value); }
 
-    static P ZGet(const R* image, int x, int y) {
-        return csIRegionWithin(&image->region, x, y) ? CGet(image, x, y) : P{0};
-    }
-    static P ZPut(R* image, int x, int y, P value) {
-        if (csIRegionWithin(&image->region, x, y)) {
-            CPut(image, x, y, value);
-        }
-        return value;
-    }
-
     // ---- bulk pixel work -----------------------------------------------------------
 
     // Sets every pixel of the region; 8-bit pixels in one rectangle fill of

@@ -179,6 +179,23 @@ struct RecordOps {
     static int GetCenterX(const R* image) { return wrapAdd(image->region.x0, image->region.width / 2); }
     static int GetCenterY(const R* image) { return wrapAdd(image->region.y0, image->region.height / 2); }
 
+    // ---- pixels guarded by the region ---------------------------------------------
+
+    // The type's own pixel at (x, y) when it lies in the region; otherwise 0
+    // of the pixel type, and no memory is read.
+    static auto ZGet(const R* image, int x, int y) {
+        using Pixel = decltype(D::CGet(image, x, y));
+        return csIRegionWithin(&image->region, x, y) ? D::CGet(image, x, y) : Pixel{0};
+    }
+    // Writes the type's own pixel only inside the region; returns value as given.
+    template <class Pixel>
+    static Pixel ZPut(R* image, int x, int y, Pixel value) {
+        if (csIRegionWithin(&image->region, x, y)) {
+            D::CPut(image, x, y, value);
+        }
+        return value;
+    }
+
     // ---- operations that return the record ------------------------------------
 
     static R* Virt(R* image) { return image; }
