@@ -89,16 +89,12 @@ struct Elements {
         return 0;
     }
 
-    // Brings raw [first, first + n) to life; on failure ends what it made.
-    int32_t construct(Byte* first, intptr_t n) const {
-        if (table == nullptr || table->construct == nullptr) {
-            if (n != 0) {
-                std::memset(first, 0, bytes(n));
-            }
-            return 0;
-        }
+    // Builds raw elements [first, first + n) one by one with make(i); when one
+    // fails, ends the ones already made and returns its status.
+    template <class Make>
+    int32_t buildEach(Byte* first, intptr_t n, Make make) const {
         for (intptr_t i = 0; i < n; ++i) {
-            const int32_t status = table->construct(at(first, i));
+            const int32_t status = make(i);
             if (status < 0) {
                 endQuietly(first, i);
                 return status;
@@ -107,20 +103,24 @@ struct Elements {
         return 0;
     }
 
+    // Brings raw [first, first + n) to life; on failure ends what it made.
+    int32_t construct(Byte* first, intptr_t n) const {
+        if (table == nullptr || table->construct == nullptr) {
+            if (n != 0) {
+                std::memset(first, 0, bytes(n));
+            }
+            return 0;
+        }
+        return buildEach(first, n, [&](intptr_t i) { return table->construct(at(first, i)); });
+    }
+
     // Copies source[0, n) into raw target[0, n); on failure ends what it made.
     int32_t copyConstruct(Byte* target, const Byte* source, intptr_t n) const {
         if (table == nullptr || table->constructCopy == nullptr) {
             copyBytes(target, source, bytes(n));
             return 0;
         }
-        for (intptr_t i = 0; i < n; ++i) {
-            const int32_t status = table->constructCopy(at(target, i), at(source, i));
-            if (status < 0) {
-                endQuietly(target, i);
-                return status;
-            }
-        }
-        return 0;
+        return buildEach(target, n, [&](intptr_t i) { return table->constructCopy(at(target, i), at(source, i)); });
     }
 
     // Makes n copies of fill in raw target[0, n); on failure ends what it made.
@@ -131,14 +131,7 @@ struct Elements {
             }
             return 0;
         }
-        for (intptr_t i = 0; i < n; ++i) {
-            const int32_t status = table->constructCopy(at(target, i), fill);
-            if (status < 0) {
-                endQuietly(target, i);
-                return status;
-            }
-        }
-        return 0;
+        return buildEach(target, n, [&](intptr_t i) { return table->constructCopy(at(target, i), fill); });
     }
 
     // Assigns source[i] to live target[i], first to last (so a source that
