@@ -1,35 +1,57 @@
-// Pixel copy of the legacy API against memcpy over the same bytes.
-#include <cstring>
+// Rectangle copies between the windows of two surfaces with the same
+// region: csImageCopy and csFImageCopy against a row-by-row memcpy and
+// OpenCV's copyTo between the two ROIs.
+#include "legacy_records.hpp"
+#include "opencv_peer.hpp"
+#include "registry.hpp"
 
-#include "bench_images.hpp"
-
+namespace bench {
 namespace {
 
-using bench::Image;
-
-void BM_csImageCopy(benchmark::State& state) {
-    Image<csImage> source(static_cast<int>(state.range(0)));
-    Image<csImage> target(static_cast<int>(state.range(0)));
-    csImageSet(source.get(), 7);
-    for (auto _ : state) {
-        csImageCopy(source.get(), target.get());
-        benchmark::ClobberMemory();
+template <class R>
+void registerCopy(const std::string& caseName) {
+    using P = typename Legacy<R>::Pixel;
+    constexpr int kSize = static_cast<int>(sizeof(P));
+    for (const int side : kSides) {
+        const int64_t bytes = int64_t{side} * side * kSize;
+        const Rect all{0, 0, side, side};
+        add(caseName, kOurs, side, [=](benchmark::State& state) {
+            R source = windowRecord<R>(byteSurface(side, kSize, 0), side);
+            R target = windowRecord<R>(byteSurface(side, kSize, 1), side);
+            for (auto _ : state) {
+                Legacy<R>::copy(&source, &target);
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        });
+        add(caseName, "memcpy_rows", side, [=](benchmark::State& state) {
+            const Surface source = byteSurface(side, kSize, 0);
+            const Surface target = byteSurface(side, kSize, 1);
+            for (auto _ : state) {
+                memcpyRows(source, target, kSize, all);
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        });
+#if defined(TI_BENCH_HAVE_OPENCV)
+        add(caseName, "opencv_copyTo", side, [=](benchmark::State& state) {
+            const cv::Mat source = cvWindow<P>(byteSurface(side, kSize, 0), all);
+            cv::Mat target = cvWindow<P>(byteSurface(side, kSize, 1), all);
+            for (auto _ : state) {
+                source.copyTo(target);
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        });
+#endif
     }
-    bench::countBytes(state, source.byteCount());
-}
-
-void BM_memcpy_csImage(benchmark::State& state) {
-    Image<csImage> source(static_cast<int>(state.range(0)));
-    Image<csImage> target(static_cast<int>(state.range(0)));
-    csImageSet(source.get(), 7);
-    for (auto _ : state) {
-        std::memcpy(target.bytes(), source.bytes(), source.byteCount());
-        benchmark::ClobberMemory();
-    }
-    bench::countBytes(state, source.byteCount());
 }
 
 }  // namespace
 
-BENCHMARK(BM_csImageCopy)->Apply(bench::sides);
-BENCHMARK(BM_memcpy_csImage)->Apply(bench::sides);
+void registerCopies() {
+    registerCopy<csImage>("copy8");
+    registerCopy<csFImage>("copyf");
+}
+
+}  // namespace bench

@@ -1,109 +1,69 @@
-// Whole-image and outside-region fills of the legacy API against memset
-// over the same bytes.
-#include <cstring>
+// Whole-window fills. csImageSet against a row-by-row memset and OpenCV's
+// setTo on the same ROI; csUSImageSet, csLImageSet and csFImageSet against
+// std::fill per row and OpenCV's setTo, with a memset of the same rows as
+// the bound for their bytes. The wide values have unequal bytes, so no
+// byte fill can stand in for them.
+#include "legacy_records.hpp"
+#include "opencv_peer.hpp"
+#include "registry.hpp"
 
-#include "bench_images.hpp"
-
+namespace bench {
 namespace {
 
-using bench::Image;
-
-void BM_csImageSet(benchmark::State& state) {
-    Image<csImage> image(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        csImageSet(image.get(), 0x42);
-        benchmark::ClobberMemory();
-    }
-    bench::countBytes(state, image.byteCount());
-}
-
-void BM_memset_csImage(benchmark::State& state) {
-    Image<csImage> image(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::memset(image.bytes(), 0x42, image.byteCount());
-        benchmark::ClobberMemory();
-    }
-    bench::countBytes(state, image.byteCount());
-}
-
-void BM_csUSImageSet(benchmark::State& state) {
-    Image<csUSImage> image(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        csUSImageSet(image.get(), 0x4242);
-        benchmark::ClobberMemory();
-    }
-    bench::countBytes(state, image.byteCount());
-}
-
-void BM_memset_csUSImage(benchmark::State& state) {
-    Image<csUSImage> image(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::memset(image.bytes(), 0x42, image.byteCount());
-        benchmark::ClobberMemory();
-    }
-    bench::countBytes(state, image.byteCount());
-}
-
-// Everything outside the centred half-size rectangle; the baseline sets
-// the whole image, an upper bound of the bytes written.
-void BM_csImageSetOutsideReg(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    Image<csImage> image(side);
-    csIRegion inside;
-    csIRegionCT(side / 4, side / 4, side / 2, side / 2, &inside);
-    for (auto _ : state) {
-        csImageSetOutsideReg(image.get(), &inside, 0x42);
-        benchmark::ClobberMemory();
-    }
-    bench::countBytes(state, image.byteCount() - static_cast<size_t>(side / 2) * static_cast<size_t>(side / 2));
-}
-
-void BM_memset_csImageSetOutsideReg(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    Image<csImage> image(side);
-    const size_t pitch = static_cast<size_t>(image.get()->pitch);
-    for (auto _ : state) {
-        // The same strips as rows of memsets: top, the two sides, bottom.
-        uint8_t* row = image.bytes();
-        const int q = side / 4;
-        std::memset(row, 0x42, pitch * static_cast<size_t>(q));
-        for (int y = q; y < q + side / 2; ++y) {
-            uint8_t* line = row + pitch * static_cast<size_t>(y);
-            std::memset(line, 0x42, static_cast<size_t>(q));
-            std::memset(line + q + side / 2, 0x42, static_cast<size_t>(side - q - side / 2));
+template <class R>
+void registerFill(const std::string& caseName, typename Legacy<R>::Pixel value) {
+    using P = typename Legacy<R>::Pixel;
+    constexpr int kSize = static_cast<int>(sizeof(P));
+    for (const int side : kSides) {
+        const int64_t bytes = int64_t{side} * side * kSize;
+        const Rect all{0, 0, side, side};
+        add(caseName, kOurs, side, [=](benchmark::State& state) {
+            R window = windowRecord<R>(byteSurface(side, kSize, 0), side);
+            for (auto _ : state) {
+                Legacy<R>::set(&window, value);
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        });
+        add(caseName, "memset_rows", side, [=](benchmark::State& state) {
+            const Surface s = byteSurface(side, kSize, 0);
+            for (auto _ : state) {
+                memsetRows(s, kSize, all, 0x42);
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        });
+        if constexpr (kSize > 1) {
+            add(caseName, "std_fill_rows", side, [=](benchmark::State& state) {
+                const Surface s = byteSurface(side, kSize, 0);
+                for (auto _ : state) {
+                    fillRows<P>(s, all, value);
+                    benchmark::ClobberMemory();
+                }
+                countBytes(state, bytes);
+            });
         }
-        std::memset(row + pitch * static_cast<size_t>(q + side / 2), 0x42,
-                    pitch * static_cast<size_t>(side - q - side / 2));
-        benchmark::ClobberMemory();
+#if defined(TI_BENCH_HAVE_OPENCV)
+        add(caseName, "opencv_setTo", side, [=](benchmark::State& state) {
+            cv::Mat roi = cvWindow<P>(byteSurface(side, kSize, 0), all);
+            const cv::Scalar scalar(static_cast<double>(value));
+            for (auto _ : state) {
+                roi.setTo(scalar);
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        });
+#endif
     }
-    bench::countBytes(state, image.byteCount() - static_cast<size_t>(side / 2) * static_cast<size_t>(side / 2));
-}
-
-void BM_csBImageSet(benchmark::State& state) {
-    Image<csBImage> image(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        csBImageSet(image.get(), 1);
-        benchmark::ClobberMemory();
-    }
-    bench::countBytes(state, image.byteCount());
-}
-
-void BM_memset_csBImage(benchmark::State& state) {
-    Image<csBImage> image(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::memset(image.bytes(), 0xFF, image.byteCount());
-        benchmark::ClobberMemory();
-    }
-    bench::countBytes(state, image.byteCount());
 }
 
 }  // namespace
 
-BENCHMARK(BM_csImageSet)->Apply(bench::sides);
-BENCHMARK(BM_memset_csImage)->Apply(bench::sides);
-BENCHMARK(BM_csUSImageSet)->Apply(bench::sides);
-BENCHMARK(BM_memset_csUSImage)->Apply(bench::sides);
-BENCHMARK(BM_csImageSetOutsideReg)->Apply(bench::sides);
-BENCHMARK(BM_memset_csImageSetOutsideReg)->Apply(bench::sides);
-BENCHMARK(BM_csBImageSet)->Apply(bench::sides);
-BENCHMARK(BM_memset_csBImage)->Apply(bench::sides);
+void registerFills() {
+    registerFill<csImage>("fill8", 0x42);
+    registerFill<csUSImage>("fill16", 0x1234);
+    registerFill<csLImage>("fill32", 0x12345678);
+    registerFill<csFImage>("fillf", 1.5f);
+}
+
+}  // namespace bench

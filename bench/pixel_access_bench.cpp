@@ -1,92 +1,92 @@
-// Per-pixel access through PixAddr, CGet and CPut against a raw pointer
-// loop over the same pixels.
-#include "bench_images.hpp"
+// Single-pixel access over a whole window: csImageCGet and csImageCPut at
+// every coordinate of the region, against a raw pointer loop over the same
+// pixels. The per-call cost is the inverse of the items (pixels) per second.
+// The floor of any call into the library is measured alongside: csImageWidth
+// once per pixel, a call that only reads a field.
+#include "legacy_records.hpp"
+#include "registry.hpp"
 
+namespace bench {
 namespace {
 
-using bench::Image;
+// A value for each pixel, so that no loop writes a constant.
+inline uint8_t valueAt(int x, int y) { return static_cast<uint8_t>(x + 3 * y); }
 
-void BM_csImagePixAddr(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    Image<csImage> image(side);
-    for (auto _ : state) {
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                benchmark::DoNotOptimize(csImagePixAddr(image.get(), x, y));
+void registerPixelAccessAt(int side) {
+    const int64_t pixels = int64_t{side} * side;
+    add("pixel_get", kOurs, side, [=](benchmark::State& state) {
+        const csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
+        const csIRegion r = window.region;
+        for (auto _ : state) {
+            unsigned sum = 0;
+            for (int y = r.y0; y < r.y0 + r.height; ++y) {
+                for (int x = r.x0; x < r.x0 + r.width; ++x) {
+                    sum += csImageCGet(&window, x, y);
+                }
             }
+            benchmark::DoNotOptimize(sum);
         }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * side * side);
-}
-
-void BM_csImageCGet(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    Image<csImage> image(side);
-    csImageSet(image.get(), 3);
-    for (auto _ : state) {
-        unsigned sum = 0;
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                sum += csImageCGet(image.get(), x, y);
+        countItems(state, pixels);
+    });
+    add("pixel_get", "raw_pointer", side, [=](benchmark::State& state) {
+        const Surface s = byteSurface(side, 1, 0);
+        for (auto _ : state) {
+            unsigned sum = 0;
+            for (int y = 0; y < side; ++y) {
+                const uint8_t* row = windowPixel(s, 1, 0, y);
+                for (int x = 0; x < side; ++x) {
+                    sum += row[x];
+                }
             }
+            benchmark::DoNotOptimize(sum);
         }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * side * side);
-}
-
-void BM_csImageCPut(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    Image<csImage> image(side);
-    for (auto _ : state) {
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                csImageCPut(image.get(), x, y, static_cast<uint8_t>(x + y));
+        countItems(state, pixels);
+    });
+    add("pixel_get", "exported_call", side, [=](benchmark::State& state) {
+        const csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
+        for (auto _ : state) {
+            unsigned sum = 0;
+            for (int64_t i = 0; i < pixels; ++i) {
+                sum += static_cast<unsigned>(csImageWidth(&window));
             }
+            benchmark::DoNotOptimize(sum);
         }
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * side * side);
-}
-
-void BM_rawPointer_get(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    Image<csImage> image(side);
-    csImageSet(image.get(), 3);
-    const ptrdiff_t pitch = image.get()->pitch;
-    for (auto _ : state) {
-        unsigned sum = 0;
-        for (int y = 0; y < side; ++y) {
-            const uint8_t* row = image.bytes() + pitch * y;
-            for (int x = 0; x < side; ++x) {
-                sum += row[x];
+        countItems(state, pixels);
+    });
+    add("pixel_put", kOurs, side, [=](benchmark::State& state) {
+        csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
+        const csIRegion r = window.region;
+        for (auto _ : state) {
+            for (int y = r.y0; y < r.y0 + r.height; ++y) {
+                for (int x = r.x0; x < r.x0 + r.width; ++x) {
+                    csImageCPut(&window, x, y, valueAt(x, y));
+                }
             }
+            benchmark::ClobberMemory();
         }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * side * side);
-}
-
-void BM_rawPointer_put(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    Image<csImage> image(side);
-    const ptrdiff_t pitch = image.get()->pitch;
-    for (auto _ : state) {
-        for (int y = 0; y < side; ++y) {
-            uint8_t* row = image.bytes() + pitch * y;
-            for (int x = 0; x < side; ++x) {
-                row[x] = static_cast<uint8_t>(x + y);
+        countItems(state, pixels);
+    });
+    add("pixel_put", "raw_pointer", side, [=](benchmark::State& state) {
+        const Surface s = byteSurface(side, 1, 0);
+        for (auto _ : state) {
+            for (int y = 0; y < side; ++y) {
+                uint8_t* row = windowPixel(s, 1, 0, y);
+                for (int x = 0; x < side; ++x) {
+                    row[x] = valueAt(kWindowX + x, kWindowY + y);
+                }
             }
+            benchmark::ClobberMemory();
         }
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * side * side);
+        countItems(state, pixels);
+    });
 }
 
 }  // namespace
 
-BENCHMARK(BM_csImagePixAddr)->Arg(64)->Arg(512);
-BENCHMARK(BM_csImageCGet)->Arg(64)->Arg(512);
-BENCHMARK(BM_rawPointer_get)->Arg(64)->Arg(512);
-BENCHMARK(BM_csImageCPut)->Arg(64)->Arg(512);
-BENCHMARK(BM_rawPointer_put)->Arg(64)->Arg(512);
+void registerPixelAccess() {
+    for (const int side : kSides) {
+        registerPixelAccessAt(side);
+    }
+}
+
+}  // namespace bench

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
+#include "legacy/bit_rows.hpp"
 #include "legacy/record_ops.hpp"
 
 namespace ti::legacy {
@@ -111,44 +113,36 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
 
     // Sets (value != 0) or clears every pixel of the region: per row at most a
     // leading and a trailing partial byte, the whole bytes between them with
-    // one byte fill.
+    // one byte fill; rows of whole bytes that follow each other without a gap
+    // in one fill.
     static R* Set(R* image, int value) {
         const csIRegion& region = image->region;
         if (region.width <= 0 || region.height <= 0) {
             return image;
         }
         const csBitAddr first = LowAddr(image);
-        const int32_t lead = std::min((8 - first.bit) & 7, region.width);
-        const int32_t rest = region.width - lead;
-        const int32_t full = rest >> 3;
-        const int32_t tail = rest & 7;
-        const uint8_t fill = value != 0 ? 0xFF : 0x00;
-        const auto leadMask = static_cast<uint8_t>(((1u << lead) - 1u) << first.bit);
-        const auto tailMask = static_cast<uint8_t>((1u << tail) - 1u);
         // Locals: the byte stores below could alias the record's fields.
+        const int64_t width = region.width;
         const int32_t rows = region.height;
         const int64_t pitch = image->pitch;
+        const bool on = value != 0;
+        if (first.bit == 0 && (width & 7) == 0 && pitch == width >> 3) {
+            std::memset(first.byteAddr, on ? 0xFF : 0x00, static_cast<size_t>(pitch * rows));
+            return image;
+        }
         const auto start = reinterpret_cast<uintptr_t>(first.byteAddr);
         for (int32_t row = 0; row < rows; ++row) {
-            auto* p = reinterpret_cast<uint8_t*>(start + static_cast<uintptr_t>(int64_t{row} * pitch));
-            if (lead > 0) {
-                *p = static_cast<uint8_t>((*p & ~leadMask) | (fill & leadMask));
-                ++p;
-            }
-            if (full > 0) {
-                std::memset(p, fill, static_cast<size_t>(full));
-                p += full;
-            }
-            if (tail > 0) {
-                *p = static_cast<uint8_t>((*p & ~tailMask) | (fill & tailMask));
-            }
+            bit_rows::fillRow(reinterpret_cast<uint8_t*>(start + static_cast<uintptr_t>(int64_t{row} * pitch)),
+                              first.bit, width, on);
         }
         return image;
     }
 
-    // Copies the pixels the two regions have in common one by one, coordinate
-    // by coordinate, whatever bit each record puts a column at. A null target
-    // becomes a new record of source's region; null when that can't be made.
+    // Copies the pixels the two regions have in common to the same
+    // coordinates, as if one by one, row by row from the top and from the
+    // left in each row, whatever bit each record puts a column at. A null
+    // target becomes a new record of source's region; null when that can't
+    // be made.
     static R* Copy(const R* source, R* target) {
         if (target == nullptr) {
             target = Base::CreateReg(&source->region);
@@ -156,13 +150,13 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
                 return nullptr;
             }
         }
-        csIRegion common;
+        // Zeroed first, so that an intersection that writes nothing leaves an
+        // empty region, never an indeterminate one.
+        csIRegion common{};
         csIRegionIntersect(&source->region, &target->region, &common);
-        for (int32_t row = 0; row < common.height; ++row) {
-            const int32_t y = wrapAdd(common.y0, row);
-            for (int32_t column = 0; column < common.width; ++column) {
-                const int32_t x = wrapAdd(common.x0, column);
-                writeBit(PixAddr(target, x, y), readBit(PixAddr(source, x, y)));
+        if (common.width > 0 && common.height > 0) {
+            if (!copyRowsApart(source, target, common)) {
+                copyPixels(source, target, common);
             }
         }
         Base::copyClientData(source, target);
@@ -172,6 +166,62 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
     // Nothing to flush, and no clean-up list to run.
     static R* Flush(R* image) { return image; }
     static R* FlushPixels(R* image) { return image; }
+
+private:
+    // The bytes [low, high) that hold a record's pixels of `common`, as
+    // integer addresses, or false when they don't form a range.
+    static bool pixelSpan(const R* image, const csIRegion& common, uintptr_t* low, uintptr_t* high) {
+        const csBitAddr first = PixAddr(image, common.x0, common.y0);
+        const int64_t rowBytes = ((first.bit + int64_t{common.width} - 1) >> 3) + 1;
+        const int64_t lastRow = (int64_t{common.height} - 1) * image->pitch;
+        const auto base = reinterpret_cast<uintptr_t>(first.byteAddr);
+        // Offsets modulo 2^64; a span that wraps is refused below.
+        *low = base + static_cast<uintptr_t>(std::min<int64_t>(lastRow, 0));
+        *high = base + static_cast<uintptr_t>(std::max<int64_t>(lastRow, 0)) + static_cast<uintptr_t>(rowBytes);
+        return *low < *high && *low <= base;
+    }
+
+    // The whole-row copy, taken when the bytes that the source's pixels lie
+    // in and those of the target's are disjoint: then no write can change a
+    // later read, and any order of the writes gives what the pixel-by-pixel
+    // order gives. False (nothing written) when that does not hold, or when
+    // the coordinates of `common` would leave the int32 range.
+    static bool copyRowsApart(const R* source, R* target, const csIRegion& common) {
+        if (int64_t{common.x0} + common.width - 1 > INT32_MAX || int64_t{common.y0} + common.height - 1 > INT32_MAX) {
+            return false;
+        }
+        uintptr_t sourceLow, sourceHigh, targetLow, targetHigh;
+        if (!pixelSpan(source, common, &sourceLow, &sourceHigh) ||
+            !pixelSpan(target, common, &targetLow, &targetHigh)) {
+            return false;
+        }
+        if (sourceLow < targetHigh && targetLow < sourceHigh) {
+            return false;
+        }
+        // Copies in locals: the pixel stores could alias the records' fields.
+        const R from = *source;
+        const R to = *target;
+        const csIRegion rows = common;
+        for (int32_t row = 0; row < rows.height; ++row) {
+            const int32_t y = rows.y0 + row;
+            const csBitAddr s = PixAddr(&from, rows.x0, y);
+            const csBitAddr t = PixAddr(&to, rows.x0, y);
+            bit_rows::copyRow(s.byteAddr, s.bit, t.byteAddr, t.bit, rows.width);
+        }
+        return true;
+    }
+
+    // One pixel at a time, row by row from the top and from the left in each
+    // row: the order decides the outcome when the pixels share bytes.
+    static void copyPixels(const R* source, R* target, const csIRegion& common) {
+        for (int32_t row = 0; row < common.height; ++row) {
+            const int32_t y = wrapAdd(common.y0, row);
+            for (int32_t column = 0; column < common.width; ++column) {
+                const int32_t x = wrapAdd(common.x0, column);
+                writeBit(PixAddr(target, x, y), readBit(PixAddr(source, x, y)));
+            }
+        }
+    }
 };
 
 }  // namespace ti::legacy

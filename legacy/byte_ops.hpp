@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
+#include "legacy/pixel_rows.hpp"
 #include "legacy/record_ops.hpp"
 
 namespace ti::legacy {
@@ -87,8 +89,17 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
     static P* FPixAddr(const R* image, int x, int y) { return PixAddr(image, x, y); }
     static P* LowAddr(const R* image) { return PixAddr(image, image->region.x0, image->region.y0); }
 
-    static P CGet(const R* image, int x, int y) { return *PixAddr(image, x, y); }
-    static P CPut(R* image, int x, int y, P value) { return *PixAddr(image, x, y) = value; }
+    // The pixel is read and written through memcpy: a caller's pitch may put
+    // it at any byte (the access is still one load or store).
+    static P CGet(const R* image, int x, int y) {
+        P value;
+        std::memcpy(&value, PixAddr(image, x, y), sizeof(P));
+        return value;
+    }
+    static P CPut(R* image, int x, int y, P value) {
+        std::memcpy(PixAddr(image, x, y), &value, sizeof(P));
+        return value;
+    }
     static P FGet(const R* image, int x, int y) { return CGet(image, x, y); }
     static P FPut(R* image, int x, int y, P value) { return CPut(image, x, y, value); }
 
@@ -114,7 +125,9 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
                 return nullptr;
             }
         }
-        csIRegion common;
+        // Zeroed first, so that an intersection that writes nothing leaves an
+        // empty region, never an indeterminate one.
+        csIRegion common{};
         csIRegionIntersect(&source->region, &target->region, &common);
         if (!csIRegionIsNull(&common)) {
             copyRows(int64_t{common.width} * S, common.height, source->pitch, target->pitch,
@@ -157,20 +170,14 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
     }
 
 private:
-    // Fills `rows` rows of `width` pixels from `first`, `pitch` bytes apart.
-    // The geometry is held in locals, so the loops vectorise (a pixel store
-    // can't alias it).
+    // Fills `rows` rows of `width` pixels from `first`, `pitch` bytes apart:
+    // 8-bit pixels with the system library's rectangle fill, wider ones with
+    // the row fills (a byte fill where the value's bytes are all equal).
     static void fillRows(P* first, int32_t width, int32_t rows, int64_t pitch, P value) {
         if constexpr (S == 1) {
             csys_memory_fillRect(value, width, rows, pitch, first);
         } else {
-            const auto start = reinterpret_cast<uintptr_t>(first);
-            for (int32_t row = 0; row < rows; ++row) {
-                P* pixel = reinterpret_cast<P*>(start + static_cast<uintptr_t>(int64_t{row} * pitch));
-                for (int32_t column = 0; column < width; ++column) {
-                    pixel[column] = value;
-                }
-            }
+            pixel_rows::fill(first, width, rows, pitch, value);
         }
     }
 

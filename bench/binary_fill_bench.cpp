@@ -1,0 +1,66 @@
+// Binary fills at every start bit: csBImageSet on a window whose first
+// pixel is bit 0 to 7 of its byte, against Leptonica's pixSetInRect and
+// pixClearInRect and its pixRasterop with PIX_SET and PIX_CLR on the same
+// rectangle of a PIX of the same geometry. Every implementation sets the
+// window on one iteration and clears it on the next.
+#include "leptonica_peer.hpp"
+#include "legacy_records.hpp"
+#include "registry.hpp"
+
+namespace bench {
+namespace {
+
+void registerBinaryFill(int side, int startBit) {
+    const int64_t bytes = int64_t{(side + 7) / 8} * side;
+    const std::string variant = "bit" + std::to_string(startBit);
+    add("bfill", kOurs, side, [=](benchmark::State& state) {
+        csBImage window = binaryWindow(bitSurface(side, 0), side, startBit);
+        int value = 1;
+        for (auto _ : state) {
+            csBImageSet(&window, value);
+            value ^= 1;
+            benchmark::ClobberMemory();
+        }
+        countBytes(state, bytes);
+    }, variant);
+#if defined(TI_BENCH_HAVE_LEPTONICA)
+    add("bfill", "lept_setInRect", side, [=](benchmark::State& state) {
+        const LeptPix pix(bitSurface(side, 0));
+        const LeptBox box(kBitWindowX + startBit, kWindowY, side, side);
+        int value = 1;
+        for (auto _ : state) {
+            if (value != 0) {
+                pixSetInRect(pix.get(), box.get());
+            } else {
+                pixClearInRect(pix.get(), box.get());
+            }
+            value ^= 1;
+            benchmark::ClobberMemory();
+        }
+        countBytes(state, bytes);
+    }, variant);
+    add("bfill", "lept_rasterop", side, [=](benchmark::State& state) {
+        const LeptPix pix(bitSurface(side, 0));
+        int value = 1;
+        for (auto _ : state) {
+            pixRasterop(pix.get(), kBitWindowX + startBit, kWindowY, side, side, value != 0 ? PIX_SET : PIX_CLR,
+                        nullptr, 0, 0);
+            value ^= 1;
+            benchmark::ClobberMemory();
+        }
+        countBytes(state, bytes);
+    }, variant);
+#endif
+}
+
+}  // namespace
+
+void registerBinaryFills() {
+    for (const int side : kSides) {
+        for (int startBit = 0; startBit < 8; ++startBit) {
+            registerBinaryFill(side, startBit);
+        }
+    }
+}
+
+}  // namespace bench

@@ -1,0 +1,87 @@
+// Window arithmetic, per call: cimg_imageConst_window on a bound view,
+// cimg_windowConst_window on a window record and csImageWindow into a
+// caller's record, each for a request inside the 1024 x 1024 image and for
+// one that has to be clipped. No reference: the figures are ns per call.
+#include <cstring>
+#include <stdexcept>
+
+#include "legacy_records.hpp"
+#include "registry.hpp"
+
+namespace bench {
+namespace {
+
+constexpr int kRootSide = 1024;
+
+struct Request {
+    const char* name;
+    csIRegion rect;  // image coordinates
+};
+constexpr Request kRequests[] = {{"inside", {10, 20, 500, 400}}, {"clipped", {-10, 900, 500, 400}}};
+
+// A bound read-only view over a fresh kRootSide x kRootSide root block at
+// image (0, 0), ended with the object.
+class BoundView {
+public:
+    BoundView() {
+        cimg_image view{};
+        if (cimg_image_constructAlloc(&view, kRootSide, kRootSide, kRootSide, 1) < 0) {
+            throw std::runtime_error("cimg_image_constructAlloc failed");
+        }
+        std::memcpy(&view_, &view, sizeof view_);
+    }
+    ~BoundView() { cimg_imageConst_destruct(&view_); }
+    BoundView(const BoundView&) = delete;
+    BoundView& operator=(const BoundView&) = delete;
+
+    cimg_imageConst* get() { return &view_; }
+
+private:
+    cimg_imageConst view_{};
+};
+
+void registerRequest(const Request& request) {
+    const csIRegion q = request.rect;
+    add(benchName("window_view", kOurs, request.name), [=](benchmark::State& state) {
+        BoundView view;
+        int32_t clipped = 0;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(cimg_imageConst_window(view.get(), q.x0, q.y0, q.width, q.height, &clipped));
+            benchmark::ClobberMemory();
+        }
+        countItems(state, 1);
+    });
+    add(benchName("window_record", kOurs, request.name), [=](benchmark::State& state) {
+        BoundView view;
+        cimg_windowConst window{};
+        if (cimg_windowConst_init(&window, view.get()) < 0) {
+            state.SkipWithError("cimg_windowConst_init failed");
+            return;
+        }
+        int32_t clipped = 0;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(cimg_windowConst_window(&window, q.x0, q.y0, q.width, q.height, &clipped));
+            benchmark::ClobberMemory();
+        }
+        countItems(state, 1);
+    });
+    add(benchName("window_legacy", kOurs, request.name), [=](benchmark::State& state) {
+        const csImage whole = wholeRecord<csImage>(byteSurface(kRootSide, 1, 0));
+        csImage window;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(csImageWindow(&whole, &window, &q));
+            benchmark::ClobberMemory();
+        }
+        countItems(state, 1);
+    });
+}
+
+}  // namespace
+
+void registerWindowArithmetic() {
+    for (const Request& request : kRequests) {
+        registerRequest(request);
+    }
+}
+
+}  // namespace bench

@@ -1,0 +1,187 @@
+// Row fills of byte-addressed pixels of any width: `rows` rows of `width`
+// pixels from `first`, `pitch` bytes apart. A value whose bytes are all equal
+// (0, or 0xFFFF for 16 bits) becomes a byte fill; any other value is stored
+// as its bit pattern in vector stores. Rows that follow each other without a
+// gap are filled as one run. Every store is unaligned, so rows may start at
+// any byte (an odd pitch, a window off alignment), and a float keeps its
+// exact bits (NaN, -0.0).
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace ti::legacy::pixel_rows {
+
+// A version of a function for processors with 32-byte vectors next to the
+// default one, chosen when the library is loaded (GCC; clang does not clone
+// templates).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define TI_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TI_WIDE_VECTOR_CLONES
+#endif
+
+// Runs of at least this many bytes are stored with the string store.
+inline constexpr int64_t kStringStoreBytes = 4096;
+
+template <size_t S>
+struct BitsOf;
+template <>
+struct BitsOf<1> {
+    using type = uint8_t;
+};
+template <>
+struct BitsOf<2> {
+    using type = uint16_t;
+};
+template <>
+struct BitsOf<4> {
+    using type = uint32_t;
+};
+
+// The bytes of a run of pixels, and the run when it is the rows themselves.
+struct Rows {
+    uint8_t* first;
+    int64_t rowBytes;
+    int32_t rows;
+    int64_t pitch;
+
+    bool contiguous() const { return pitch == rowBytes; }
+    uint8_t* row(int32_t index) const {
+        // The address of a row is formed on the integer value, as every
+        // pixel address is.
+        return reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(first) +
+                                          static_cast<uintptr_t>(int64_t{index} * pitch));
+    }
+};
+
+// A 64-bit word of copies of the pattern.
+template <class Bits>
+constexpr uint64_t repeated(Bits pattern) {
+    return uint64_t{pattern} * (~uint64_t{0} / std::numeric_limits<Bits>::max());
+}
+
+// The word whose byte i in memory is byte (i + shift) of `word`, for a word
+// that repeats a pattern of a size dividing 8.
+constexpr uint64_t rotateBytes(uint64_t word, int64_t shift) {
+    if (shift == 0) {
+        return word;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        return (word >> (8 * shift)) | (word << (64 - 8 * shift));
+    } else {
+        return (word << (8 * shift)) | (word >> (64 - 8 * shift));
+    }
+}
+
+// Unaligned stores of 32 and 16 bytes: one vector store each where the
+// processor has vectors of that size.
+using Block32 = uint64_t __attribute__((vector_size(32), aligned(1), may_alias));
+using Block16 = uint64_t __attribute__((vector_size(16), aligned(1), may_alias));
+
+// `count` copies of the bit pattern from p: 32-byte stores, the last one
+// placed over the end of the run (its bytes repeat the pattern there too,
+// as every store starts at a multiple of the pattern's size); a short run
+// in two overlapping stores of the largest size that fits. Long runs go to
+// the processor's string store where there is one, which writes whole cache
+// lines without reading them first.
+template <class Bits>
+[[gnu::always_inline]] inline void fillRun(uint8_t* p, int64_t count, Bits pattern) {
+    static_assert(sizeof(Bits) == 2 || sizeof(Bits) == 4, "byte values are byte fills");
+    const int64_t bytes = count * int64_t{sizeof(Bits)};
+#if defined(__x86_64__)
+    if (bytes >= kStringStoreBytes) {
+        auto n = static_cast<uint64_t>(count);
+        if constexpr (sizeof(Bits) == 2) {
+            asm volatile("rep stosw" : "+D"(p), "+c"(n) : "a"(pattern) : "memory");
+        } else {
+            asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(pattern) : "memory");
+        }
+        return;
+    }
+#endif
+    const uint64_t word = repeated(pattern);
+    const Block32 block = {word, word, word, word};
+    const Block16 half = {word, word};
+    if (bytes >= 32) {
+        // One store at the start, then stores on 32-byte boundaries (a store
+        // across a cache line costs two); where the boundary is not a whole
+        // number of pixels from p, the pattern is rotated to its phase there.
+        *reinterpret_cast<Block32*>(p) = block;
+        const auto skew = static_cast<int64_t>((uintptr_t{0} - reinterpret_cast<uintptr_t>(p)) & 31u);
+        const uint64_t phased = rotateBytes(word, skew % int64_t{sizeof(Bits)});
+        const Block32 body = {phased, phased, phased, phased};
+        int64_t at = skew;
+        for (; at + 128 <= bytes; at += 128) {
+            *reinterpret_cast<Block32*>(p + at) = body;
+            *reinterpret_cast<Block32*>(p + at + 32) = body;
+            *reinterpret_cast<Block32*>(p + at + 64) = body;
+            *reinterpret_cast<Block32*>(p + at + 96) = body;
+        }
+        for (; at + 32 <= bytes; at += 32) {
+            *reinterpret_cast<Block32*>(p + at) = body;
+        }
+        if (at < bytes) {
+            *reinterpret_cast<Block32*>(p + bytes - 32) = block;
+        }
+    } else if (bytes >= 16) {
+        *reinterpret_cast<Block16*>(p) = half;
+        *reinterpret_cast<Block16*>(p + bytes - 16) = half;
+    } else if (bytes >= 8) {
+        std::memcpy(p, &word, 8);
+        std::memcpy(p + bytes - 8, &word, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(p, &word, 4);
+        std::memcpy(p + bytes - 4, &word, 4);
+    } else if (bytes >= 2) {
+        std::memcpy(p, &word, 2);
+    }
+}
+
+// Every row of r with the pattern. The processor's version is chosen once
+// per call here, not once per row.
+template <class Bits>
+TI_WIDE_VECTOR_CLONES void fillRuns(const Rows& r, Bits pattern) {
+    const auto count = static_cast<int64_t>(r.rowBytes / int64_t{sizeof(Bits)});
+    if (r.contiguous()) {
+        fillRun(r.first, count * r.rows, pattern);
+        return;
+    }
+    for (int32_t y = 0; y < r.rows; ++y) {
+        fillRun(r.row(y), count, pattern);
+    }
+}
+
+inline void fillBytes(const Rows& r, uint8_t byte) {
+    if (r.contiguous()) {
+        std::memset(r.first, byte, static_cast<size_t>(r.rowBytes * r.rows));
+        return;
+    }
+    for (int32_t y = 0; y < r.rows; ++y) {
+        std::memset(r.row(y), byte, static_cast<size_t>(r.rowBytes));
+    }
+}
+
+// Sets every pixel of `width` by `rows` to value; nothing when either is not
+// positive.
+template <class P>
+void fill(P* first, int32_t width, int32_t rows, int64_t pitch, P value) {
+    if (width <= 0 || rows <= 0) {
+        return;
+    }
+    using Bits = typename BitsOf<sizeof(P)>::type;
+    const auto pattern = std::bit_cast<Bits>(value);
+    const Rows r{reinterpret_cast<uint8_t*>(first), int64_t{width} * int64_t{sizeof(P)}, rows, pitch};
+    const auto low = static_cast<uint8_t>(pattern);
+    // 0x01 repeated over the width of the pixel, times the low byte.
+    constexpr Bits kEveryByte = std::numeric_limits<Bits>::max() / 0xFF;
+    if (pattern == static_cast<Bits>(low * kEveryByte)) {
+        fillBytes(r, low);
+        return;
+    }
+    fillRuns(r, pattern);
+}
+
+}  // namespace ti::legacy::pixel_rows
