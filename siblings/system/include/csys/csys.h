@@ -232,6 +232,19 @@ CSYS_API void csys_test_reset(void);
 CSYS_API int64_t csys_test_liveBlocks(void);
 /* Shared-handle control blocks still alive. */
 CSYS_API int64_t csys_test_liveShared(void);
+/* Calls of all stand-in operations together since the last reset. */
+CSYS_API int64_t csys_test_totalCalls(void);
+/* The nth call from now (1 = the next) of any stand-in operation, whatever
+** its name, fails with status and does nothing else; nth < 1 disarms. This
+** fault is armed besides the per-operation ones; reset disarms it too. */
+CSYS_API void csys_test_failNthCall(int64_t nth, int32_t status);
+/* on != 0: from now on, record the operation of every counted call (the
+** record starts empty); 0: stop recording and forget the record. Reset
+** stops it too. */
+CSYS_API void csys_test_traceCalls(int32_t on);
+/* Exported name of the nth recorded call (1 = the first), or null when
+** fewer were recorded. */
+CSYS_API const char* csys_test_tracedCall(int64_t n);
 
 #ifdef __cplusplus
 }
