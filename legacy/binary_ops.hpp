@@ -74,8 +74,11 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
         return image;
     }
 
+    // The origin follows the region's coordinates as they come out of the
+    // region move, which wraps past the int32 range.
     static R* MoveBy(R* image, int dx, int dy) {
-        shiftOrigin(image, -int64_t{dx}, -int64_t{dy});
+        shiftOrigin(image, int64_t{image->region.x0} - wrapAdd(image->region.x0, dx),
+                    int64_t{image->region.y0} - wrapAdd(image->region.y0, dy));
         csIRegionMoveBy(&image->region, dx, dy);
         return image;
     }

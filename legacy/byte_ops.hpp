@@ -4,6 +4,7 @@
 // the whole-record fill, the pixel copy and the outside-region fill.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -71,9 +72,15 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
         return image;
     }
 
+    // The region's coordinates wrap past the int32 range (as the region
+    // move does); the origin follows the coordinates as they come out, so
+    // that every pixel keeps its address then too.
     static R* MoveBy(R* image, int dx, int dy) {
-        image->originAddr =
-            offsetAddr(image->originAddr, addressOffset(-int64_t{dy}, image->pitch, -int64_t{dx} * S));
+        const int32_t x = wrapAdd(image->region.x0, dx);
+        const int32_t y = wrapAdd(image->region.y0, dy);
+        image->originAddr = offsetAddr(
+            image->originAddr,
+            addressOffset(int64_t{image->region.y0} - y, image->pitch, (int64_t{image->region.x0} - x) * S));
         csIRegionMoveBy(&image->region, dx, dy);
         return image;
     }
@@ -144,21 +151,24 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
     static R* SetOutsideReg(R* image, const csIRegion* inside, P value) {
         const csIRegion p = image->region;
         const csIRegion r = *inside;
-        const int32_t pRight = wrapAdd(p.x0, p.width);
-        const int32_t pBottom = wrapAdd(p.y0, p.height);
-        const int32_t rRight = wrapAdd(r.x0, r.width);
-        const int32_t rBottom = wrapAdd(r.y0, r.height);
-        const csIRegion strips[4] = {
-            {p.x0, p.y0, wrapSub(rRight, p.x0), wrapSub(r.y0, p.y0)},
-            {rRight, p.y0, wrapSub(pRight, rRight), wrapSub(rBottom, p.y0)},
-            {r.x0, rBottom, wrapSub(pRight, r.x0), wrapSub(pBottom, rBottom)},
-            {p.x0, r.y0, wrapSub(r.x0, p.x0), wrapSub(pBottom, r.y0)},
+        // Edges in exact arithmetic: the region or the rectangle may reach
+        // past the int32 range, and a wrapped strip would miss its pixels.
+        const int64_t pRight = int64_t{p.x0} + p.width;
+        const int64_t pBottom = int64_t{p.y0} + p.height;
+        const int64_t rRight = int64_t{r.x0} + r.width;
+        const int64_t rBottom = int64_t{r.y0} + r.height;
+        const Strip strips[4] = {
+            {p.x0, p.y0, rRight - p.x0, int64_t{r.y0} - p.y0},
+            {rRight, p.y0, pRight - rRight, rBottom - p.y0},
+            {r.x0, rBottom, pRight - r.x0, pBottom - rBottom},
+            {p.x0, r.y0, int64_t{r.x0} - p.x0, pBottom - r.y0},
         };
-        for (const csIRegion& s : strips) {
+        for (const Strip& s : strips) {
+            const csIRegion given = s.within(p);
             // Zeroed first, so that a region operation that writes nothing
             // leaves an empty strip, never an indeterminate one.
             csIRegion strip{};
-            csIRegionCT(s.x0, s.y0, s.width, s.height, &strip);
+            csIRegionCT(given.x0, given.y0, given.width, given.height, &strip);
             if (csIRegionIsNull(&strip)) {
                 continue;
             }
@@ -170,6 +180,35 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
     }
 
 private:
+    // One strip of the outside fill, [x0, x0 + width) x [y0, y0 + height) in
+    // exact arithmetic.
+    struct Strip {
+        int64_t x0, y0, width, height;
+
+        static bool fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+        // The strip as handed to the region constructor: as it is when all
+        // four numbers fit in int32; otherwise clipped to the record's
+        // region p first, which leaves out no pixel of p, and empty when
+        // nothing of it is left at int32 coordinates.
+        csIRegion within(const csIRegion& p) const {
+            if (fits(x0) && fits(y0) && fits(width) && fits(height)) {
+                return {static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(width),
+                        static_cast<int32_t>(height)};
+            }
+            const int64_t left = std::max<int64_t>(x0, p.x0);
+            const int64_t top = std::max<int64_t>(y0, p.y0);
+            const int64_t right = std::min<int64_t>(x0 + width, int64_t{p.x0} + p.width);
+            const int64_t bottom = std::min<int64_t>(y0 + height, int64_t{p.y0} + p.height);
+            if (right <= left || bottom <= top || !fits(left) || !fits(top)) {
+                return {0, 0, 0, 0};
+            }
+            // Each extent is at most the region's, so it fits.
+            return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right - left),
+                    static_cast<int32_t>(bottom - top)};
+        }
+    };
+
     // Fills `rows` rows of `width` pixels from `first`, `pitch` bytes apart:
     // 8-bit pixels with the system library's rectangle fill, wider ones with
     // the row fills (a byte fill where the value's bytes are all equal).

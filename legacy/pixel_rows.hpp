@@ -2,9 +2,10 @@
 // pixels from `first`, `pitch` bytes apart. A value whose bytes are all equal
 // (0, or 0xFFFF for 16 bits) becomes a byte fill; any other value is stored
 // as its bit pattern in vector stores. Rows that follow each other without a
-// gap are filled as one run. Every store is unaligned, so rows may start at
-// any byte (an odd pitch, a window off alignment), and a float keeps its
-// exact bits (NaN, -0.0).
+// gap are filled as one run. Rows may start at any byte (an odd pitch, a
+// window off alignment): no store assumes an alignment, and the stores of a
+// row's body fall on 32-byte boundaries. A float keeps its exact bits (NaN,
+// -0.0).
 #pragma once
 
 #include <bit>
@@ -78,8 +79,14 @@ constexpr uint64_t rotateBytes(uint64_t word, int64_t shift) {
 
 // Unaligned stores of 32 and 16 bytes: one vector store each where the
 // processor has vectors of that size.
-using Block32 = uint64_t __attribute__((vector_size(32), aligned(1), may_alias));
-using Block16 = uint64_t __attribute__((vector_size(16), aligned(1), may_alias));
+// The stores go through memcpy, which compiles to one unaligned vector store
+// and makes no claim about the address's alignment.
+using Block32 = uint64_t __attribute__((vector_size(32)));
+using Block16 = uint64_t __attribute__((vector_size(16)));
+template <class Block>
+[[gnu::always_inline]] inline void storeBlock(uint8_t* p, const Block& block) {
+    __builtin_memcpy(p, &block, sizeof(Block));
+}
 
 // `count` copies of the bit pattern from p: 32-byte stores, the last one
 // placed over the end of the run (its bytes repeat the pattern there too,
@@ -109,26 +116,26 @@ template <class Bits>
         // One store at the start, then stores on 32-byte boundaries (a store
         // across a cache line costs two); where the boundary is not a whole
         // number of pixels from p, the pattern is rotated to its phase there.
-        *reinterpret_cast<Block32*>(p) = block;
+        storeBlock(p, block);
         const auto skew = static_cast<int64_t>((uintptr_t{0} - reinterpret_cast<uintptr_t>(p)) & 31u);
         const uint64_t phased = rotateBytes(word, skew % int64_t{sizeof(Bits)});
         const Block32 body = {phased, phased, phased, phased};
         int64_t at = skew;
         for (; at + 128 <= bytes; at += 128) {
-            *reinterpret_cast<Block32*>(p + at) = body;
-            *reinterpret_cast<Block32*>(p + at + 32) = body;
-            *reinterpret_cast<Block32*>(p + at + 64) = body;
-            *reinterpret_cast<Block32*>(p + at + 96) = body;
+            storeBlock(p + at, body);
+            storeBlock(p + at + 32, body);
+            storeBlock(p + at + 64, body);
+            storeBlock(p + at + 96, body);
         }
         for (; at + 32 <= bytes; at += 32) {
-            *reinterpret_cast<Block32*>(p + at) = body;
+            storeBlock(p + at, body);
         }
         if (at < bytes) {
-            *reinterpret_cast<Block32*>(p + bytes - 32) = block;
+            storeBlock(p + bytes - 32, block);
         }
     } else if (bytes >= 16) {
-        *reinterpret_cast<Block16*>(p) = half;
-        *reinterpret_cast<Block16*>(p + bytes - 16) = half;
+        storeBlock(p, half);
+        storeBlock(p + bytes - 16, half);
     } else if (bytes >= 8) {
         std::memcpy(p, &word, 8);
         std::memcpy(p + bytes - 8, &word, 8);

@@ -82,6 +82,13 @@ TEST_F(Binary, MakeAddressesFromTheCallersBit) {
     EXPECT_EQ(made->originBit, 2);
     EXPECT_EQ(made->originAddr, pixels);
     EXPECT_TRUE(sameBit(csBImagePixAddr(made.get(), 3, 0), pixels, 5));
+    // A move whose coordinates wrap past the int32 range keeps the pixels
+    // where they are, at the wrapped coordinates.
+    csBImageMoveTo(made.get(), INT_MAX - 1, 0);
+    csBImageMoveBy(made.get(), 5, INT_MIN);
+    EXPECT_EQ(csBImageX0(made.get()), INT_MIN + 3);
+    EXPECT_EQ(csBImageY0(made.get()), INT_MIN);
+    EXPECT_TRUE(sameBit(csBImageLowAddr(made.get()), pixels, 5));
 
     // A bit number beyond 7 is kept and addresses the later byte.
     csBImage target = csBImageNull;

@@ -51,6 +51,8 @@ TYPED_TEST(BytePlace, MovesKeepEveryPixelAtItsAddress) {
         {"MoveTo the int32 corner", [](TypeParam* i) { A::MoveTo(i, INT_MIN, INT_MAX); }, INT_MIN, INT_MAX},
         {"MoveBy across the int32 range", [](TypeParam* i) { A::MoveBy(i, INT_MAX, INT_MIN); },
          INT_MIN + INT_MAX, INT_MAX + INT_MIN},
+        {"MoveBy wrapping past INT32_MIN", [](TypeParam* i) { A::MoveBy(i, INT_MIN, 1); }, INT_MAX, 0},
+        {"MoveBy wrapping past INT32_MAX", [](TypeParam* i) { A::MoveBy(i, 1, INT_MAX); }, INT_MIN, INT_MAX},
         {"MoveTo back", [](TypeParam* i) { A::MoveTo(i, 0, 0); }, 0, 0},
     };
     for (const Move& m : moves) {

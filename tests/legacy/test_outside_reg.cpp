@@ -1,5 +1,6 @@
 // The outside-region fill of the byte-addressed record types, once per
 // pixel type: which pixels change, which calls fill the strips.
+#include <climits>
 #include <vector>
 
 #include "tests/legacy/legacy_api.hpp"
@@ -70,6 +71,45 @@ TYPED_TEST(OutsideReg, FillsTheRegionOutsideTheRectangleOnly) {
         }
         if (std::string(c.name) == "pinwheel of four strips") {
             EXPECT_EQ(changed, 80);
+        }
+    }
+}
+
+// Regions and rectangles whose edges lie beyond the int32 range: a strip
+// that reaches past it still fills every pixel of the region outside the
+// rectangle, and nothing else.
+struct EdgeCase {
+    const char* name;
+    csIRegion record;  // a one-row record, moved there
+    csIRegion inside;
+};
+const EdgeCase kEdgeCases[] = {
+    {"empty rectangle at INT32_MIN", region(0, 0, 10, 1), region(INT32_MIN, 0, 0, 0)},
+    {"rectangle far left at INT32_MIN", region(0, 0, 10, 1), region(INT32_MIN, 0, 5, 1)},
+    {"region ending at INT32_MAX", region(INT32_MAX - 9, 0, 10, 1), region(0, 0, 0, 0)},
+    {"rectangle reaching past INT32_MAX", region(INT32_MAX - 9, 0, 10, 1), region(INT32_MAX - 5, 0, 100, 1)},
+    {"region at INT32_MIN rows", region(-12, INT32_MIN, 8, 1), region(-2, 2, 9, 0)},
+    {"rectangle from INT32_MIN over the region", region(3, 7, 10, 1), region(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX)},
+};
+
+bool within64(const csIRegion& r, int64_t x, int64_t y) {
+    return x >= r.x0 && x < int64_t{r.x0} + r.width && y >= r.y0 && y < int64_t{r.y0} + r.height;
+}
+
+TYPED_TEST(OutsideReg, StripsBeyondTheInt32RangeFillTheirPixels) {
+    using A = typename TestFixture::A;
+    using P = typename TestFixture::P;
+    for (const EdgeCase& c : kEdgeCases) {
+        SCOPED_TRACE(c.name);
+        Held<TypeParam> image(A::Create(c.record.width, 1));
+        ASSERT_NE(image.get(), nullptr);
+        A::MoveTo(image.get(), c.record.x0, c.record.y0);
+        A::Set(image.get(), P(1));
+        A::SetOutsideReg(image.get(), &c.inside, P(99));
+        for (int i = 0; i < c.record.width; ++i) {
+            const int x = c.record.x0 + i;
+            const bool fill = !within64(c.inside, x, c.record.y0);
+            EXPECT_EQ(A::CGet(image.get(), x, c.record.y0), fill ? P(99) : P(1)) << "pixel " << i;
         }
     }
 }

@@ -1,0 +1,418 @@
+// The records one representative call works on, and the arguments it gets:
+// a Scene holds bound views, window records, transforms, vectors of one
+// element type and legacy records of one type, all caller storage; Args
+// hands each parameter of an exported operation the scene's object of that
+// parameter's type, so that one representative call per operation kind is
+// stamped over every pixel, element and record type.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <tuple>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "typedimage/typedimage.h"
+#include "typedimage/cxImage95.h"
+
+namespace ti_reliability {
+
+// What an exported operation answered: a status, a pointer, or a plain value
+// (legacy getters, which can't report a failure).
+struct Outcome {
+    enum Kind { Status, Pointer, Value } kind = Value;
+    ti_status status = 0;
+    const void* pointer = nullptr;
+};
+
+// Record types recognised by their pointee type.
+template <class T> struct IsView : std::false_type {};
+template <class T> struct IsWindow : std::false_type {};
+template <> struct IsView<cimg_imageConst> : std::true_type {};
+template <> struct IsView<cimg_image> : std::true_type {};
+template <> struct IsWindow<cimg_windowConst> : std::true_type {};
+template <> struct IsWindow<cimg_window> : std::true_type {};
+#define TI_REL_RECORD_TRAITS(T)                                             \
+    template <> struct IsView<cimg_image##T##Const> : std::true_type {};    \
+    template <> struct IsView<cimg_image##T> : std::true_type {};           \
+    template <> struct IsWindow<cimg_window##T##Const> : std::true_type {}; \
+    template <> struct IsWindow<cimg_window##T> : std::true_type {};
+TI_PIXEL_TYPES(TI_REL_RECORD_TRAITS)
+#undef TI_REL_RECORD_TRAITS
+
+template <class T> struct IsPlainVector : std::false_type {};
+template <class T> struct IsShareableVector : std::false_type {};
+template <class T> struct IsLegacyRecord : std::false_type {};
+#define TI_REL_VECTOR_TRAITS(T, E, S, KIND)                                \
+    template <> struct IsPlainVector<cstd_vector_##T> : std::true_type {}; \
+    template <> struct IsShareableVector<cstd_vector_##T##Shareable> : std::true_type {};
+TI_ELEMENT_TYPES(TI_REL_VECTOR_TRAITS)
+#undef TI_REL_VECTOR_TRAITS
+#define TI_REL_LEGACY_TRAITS(R, P, CODE) template <> struct IsLegacyRecord<R> : std::true_type {};
+TI_LEGACY_TYPES(TI_REL_LEGACY_TRAITS)
+TI_BINARY_TYPES(TI_REL_LEGACY_TRAITS)
+#undef TI_REL_LEGACY_TRAITS
+template <> struct IsLegacyRecord<csVImage> : std::true_type {};
+
+template <class P>
+using Pointee = std::remove_cv_t<std::remove_pointer_t<P>>;
+
+// The transform the views carry and a second one for the setters.
+inline const cmath_xformLinear kM{{3, -2, 2, 1, 0, 4}};
+inline const cmath_xformLinear kN{{-1, 5, 0.5, 0, 0, 2}};
+// A request that sticks out of view A's root on every side that matters, so
+// that every clipping call is made.
+inline const cstd_rect32 kOutside{16, 19, 40, 30};
+inline const csIRegion kRegion{1, 1, 2, 2};
+inline const cstd_utf16 kEngineName[] = u"cstd_vectorShareable";
+
+class Scene {
+public:
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene() {
+        for (auto& release : releases_) release();
+        for (void* block : legacyBlocks()) {
+            void* p = block;
+            EXPECT_GE(csys_memory_free_internal(&p), 0);
+        }
+    }
+
+    // ---- views, window records, transforms -------------------------------
+    // A over a 8x6 block windowed to root (1, 1, 4, 3) at image (11, 21) with
+    // transform kM; B over a 5x5 block at image (12, 21).
+    void addViews(int32_t pixelSize) {
+        ASSERT_EQ(cimg_image_constructAlloc(&a, 8, 6, 8, pixelSize), 0);
+        ASSERT_EQ(cimg_image_constructAlloc(&b, 5, 5, 5, pixelSize), 0);
+        onRelease([this] {
+            EXPECT_GE(cimg_imageConst_destruct(viewConst(&a)), 0);
+            EXPECT_GE(cimg_imageConst_destruct(viewConst(&b)), 0);
+        });
+        ASSERT_EQ(cimg_imageConst_windowRootPixels(viewConst(&a), 1, 1, 4, 3, nullptr), 0);
+        a.x0 = 11, a.y0 = 21, b.x0 = 12, b.y0 = 21;
+        ASSERT_EQ(cimg_imageConst_setLinearImageFromClientXform(viewConst(&a), &kM), 0);
+        ASSERT_EQ(cimg_windowConst_init(&winA, viewConst(&a)), 0);
+        ASSERT_EQ(cimg_windowConst_init(&winB, viewConst(&b)), 0);
+        ASSERT_EQ(cmath_xformPtrhConst_constructLinear(&h, &kN), 0);
+        ASSERT_EQ(cmath_xformPtrhConst_construct(&out), 0);
+        onRelease([this] {
+            EXPECT_GE(cmath_xformPtrhConst_destruct(&h), 0);
+            EXPECT_GE(cmath_xformPtrhConst_destruct(&out), 0);
+        });
+        slot("viewA", &a, sizeof a);
+        slot("viewB", &b, sizeof b);
+        slot("windowA", &winA, sizeof winA);
+        slot("windowB", &winB, sizeof winB);
+        slot("xformOut", &out, sizeof out);
+        slot("linear", &linear, sizeof linear);
+        slot("rect", &rect, sizeof rect);
+        slot("flag", &flag, sizeof flag);
+    }
+    static cimg_imageConst* viewConst(cimg_image* v) { return reinterpret_cast<cimg_imageConst*>(v); }
+
+    // ---- vectors of one element type ---------------------------------------
+    // element: a bound copy of A (image kinds), A's window record (window
+    // kinds) or a vector of one copy of A (the inner kind). v holds two
+    // elements, w one; s and t are shareable with one element each; p and sp
+    // point to heap vectors; fresh and freshShareable are unconstructed.
+    template <class T, class E, class Shareable>
+    void addVectors(const char* kind, ti_status (*fill)(T*, intptr_t, const E*),
+                    ti_status (*destructPlain)(T*), ti_status (*shareableConstruct)(Shareable*, const T*),
+                    ti_status (*pushShareable)(Shareable*, const E*), ti_status (*destructShareable)(Shareable*),
+                    ti_status (*newPlain)(T**), ti_status (*deletePlain)(T**), ti_status (*newShareable)(Shareable**),
+                    ti_status (*deleteShareable)(Shareable**)) {
+        addViews(1);
+        const std::string k = kind;
+        if (k == "IMAGE") {
+            ASSERT_EQ(cimg_imageConst_constructCopy(reinterpret_cast<cimg_imageConst*>(element), viewConst(&a)), 0);
+            onRelease([this] { EXPECT_GE(cimg_imageConst_destruct(reinterpret_cast<cimg_imageConst*>(element)), 0); });
+        } else if (k == "WINDOW") {
+            std::memcpy(element, &winA, sizeof winA);
+        } else {
+            cimg_imageConst copy{};
+            ASSERT_EQ(cimg_imageConst_constructCopy(&copy, viewConst(&a)), 0);
+            auto* inner = reinterpret_cast<cstd_vector_cimg_image8Const*>(element);
+            ASSERT_EQ(cstd_vector_cimg_image8Const_constructFill(inner, 1, reinterpret_cast<cimg_image8Const*>(&copy)),
+                      0);
+            EXPECT_EQ(cimg_imageConst_destruct(&copy), 0);
+            onRelease([inner] { EXPECT_GE(cstd_vector_cimg_image8Const_destruct(inner), 0); });
+        }
+        const E* e = reinterpret_cast<const E*>(element);
+        T* pv = reinterpret_cast<T*>(&v);
+        T* pw = reinterpret_cast<T*>(&w);
+        T* pf = reinterpret_cast<T*>(&fresh);
+        Shareable* ps = reinterpret_cast<Shareable*>(&s);
+        Shareable* pt = reinterpret_cast<Shareable*>(&t);
+        Shareable* pfs = reinterpret_cast<Shareable*>(&freshShareable);
+        ASSERT_EQ(fill(pv, 2, e), 0);
+        ASSERT_EQ(fill(pw, 1, e), 0);
+        ASSERT_EQ(shareableConstruct(ps, pw), 0);
+        ASSERT_EQ(shareableConstruct(pt, pw), 0);
+        ASSERT_EQ(pushShareable(pt, e), 0);
+        ASSERT_EQ(newPlain(reinterpret_cast<T**>(&heap)), 0);
+        ASSERT_EQ(newShareable(reinterpret_cast<Shareable**>(&heapShareable)), 0);
+        onRelease([=, this] {
+            // Objects the operation ended or never made are empty: ending them
+            // again does nothing.
+            for (T* x : {pv, pw, pf}) EXPECT_GE(destructPlain(x), 0);
+            for (Shareable* x : {ps, pt, pfs}) EXPECT_GE(destructShareable(x), 0);
+            if (heap != nullptr) {
+                EXPECT_GE(deletePlain(reinterpret_cast<T**>(&heap)), 0);
+            }
+            if (heapShareable != nullptr) {
+                EXPECT_GE(deleteShareable(reinterpret_cast<Shareable**>(&heapShareable)), 0);
+            }
+        });
+        slot("element", element, sizeof element);
+        slot("begin", &beginOut, sizeof beginOut);
+        slot("end", &endOut, sizeof endOut);
+        slot("size", &sizeOut, sizeof sizeOut);
+        slot("result", &resultOut, sizeof resultOut);
+        slot("name", &nameOut, sizeof nameOut);
+    }
+
+    // ---- legacy records of one type ------------------------------------------
+    // record: a 4x3 record at (0, 0); slotRecord: another one; spare: one for
+    // the releasing operations; target: caller storage for one record.
+    template <class R>
+    void addLegacy(R* (*create)(int, int)) {
+        record = create(4, 3);
+        slotRecord = create(2, 2);
+        spare = create(2, 2);
+        ASSERT_TRUE(record != nullptr && slotRecord != nullptr && spare != nullptr);
+        slot("record", record, sizeof(R));
+        slot("target", target, sizeof target);
+        slot("clientData", &clientData, sizeof clientData);
+    }
+    // Storage a bridge fills: a record and its client data.
+    void addBridgeTarget() {
+        slot("target", target, sizeof target);
+        slot("clientData", &clientData, sizeof clientData);
+    }
+    // A record that an operation handed out; released with the scene.
+    void adopt(const void* p) {
+        if (p != nullptr) adopted_.insert(const_cast<void*>(p));
+    }
+
+    // ---- caller storage the operations write ----------------------------------
+    cimg_image a{}, b{};
+    cimg_windowConst winA{}, winB{};
+    cmath_xformPtrhConst h{}, out{};
+    cmath_xformLinear linear{{9, 9, 9, 9, 9, 9}};
+    cstd_rect32 rect{-9, -9, -9, -9};
+    int32_t flag = 77;
+
+    alignas(16) unsigned char element[64] = {};
+    cstd_vector v{}, w{}, fresh{};
+    cstd_vectorShareable s{}, t{}, freshShareable{};
+    void* heap = nullptr;
+    void* heapShareable = nullptr;
+    void* beginOut = nullptr;
+    void* endOut = nullptr;
+    int64_t sizeOut = -5;
+    void* resultOut = nullptr;
+    const cstd_utf16* nameOut = nullptr;
+
+    void* record = nullptr;
+    void* slotRecord = nullptr;
+    void* spare = nullptr;
+    alignas(16) unsigned char target[64] = {};
+    csClientData clientData{};
+    alignas(16) unsigned char pixels[256] = {};
+    csFXform fxform{{1, 2, 1, 0, 0, 1}};
+
+    // ---- the state of the caller's storage --------------------------------------
+    struct Slot {
+        const char* name;
+        const void* at;
+        size_t size;
+    };
+    using Bytes = std::vector<std::vector<unsigned char>>;
+    Bytes snapshot() const {
+        Bytes bytes;
+        for (const Slot& s : slots_) {
+            const auto* p = static_cast<const unsigned char*>(s.at);
+            bytes.emplace_back(p, p + s.size);
+        }
+        return bytes;
+    }
+    const std::vector<Slot>& slots() const { return slots_; }
+
+private:
+    void slot(const char* name, const void* at, size_t size) { slots_.push_back({name, at, size}); }
+    void onRelease(std::function<void()> f) { releases_.push_back(std::move(f)); }
+    std::set<void*> legacyBlocks() const {
+        std::set<void*> blocks = adopted_;
+        for (void* p : {record, slotRecord, spare}) {
+            if (p != nullptr) blocks.insert(p);
+        }
+        return blocks;
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::function<void()>> releases_;
+    std::set<void*> adopted_;
+};
+
+// Hands every parameter of one call the scene's object of its type; int
+// parameters take the kind's int list in turn (1 once it is used up). E is
+// the element type of a vector scene (void otherwise).
+template <class E>
+class Args {
+public:
+    Args(Scene& s, std::string kind, std::vector<int64_t> ints) : s_(s), kind_(std::move(kind)), ints_(std::move(ints)) {}
+
+    template <class P>
+    P get() {
+        const bool first = index_++ == 0;
+        return first ? getAt<P>(true) : getAt<P>(false);
+    }
+
+private:
+    template <class P>
+    P getAt(bool first) {
+        using Q = Pointee<P>;
+        if constexpr (!std::is_void_v<E> && std::is_pointer_v<P> && std::is_same_v<Q, E>) {
+            // An element: the scene's, or v's first one for getNextElement.
+            if (kind_.rfind("getNextElement", 0) == 0) return static_cast<P>(s_.v.begin_);
+            return reinterpret_cast<P>(s_.element);
+        } else if constexpr (!std::is_void_v<E> && std::is_pointer_v<P> &&
+                             (std::is_same_v<Q, E*> || std::is_same_v<Q, const E*>)) {
+            void** out = kind_.find("End") != std::string::npos && endNext_++ > 0 ? &s_.endOut : &s_.beginOut;
+            return reinterpret_cast<P>(static_cast<void*>(out));
+        } else if constexpr (std::is_reference_v<P>) {
+            return *reinterpret_cast<std::remove_reference_t<P>*>(&s_.a);
+        } else if constexpr (std::is_pointer_v<P> && IsView<Q>::value) {
+            return reinterpret_cast<P>(views_++ == 0 ? &s_.a : &s_.b);
+        } else if constexpr (std::is_pointer_v<P> && IsWindow<Q>::value) {
+            return reinterpret_cast<P>(windows_++ == 0 ? &s_.winA : &s_.winB);
+        } else if constexpr (std::is_same_v<P, cstd_rect32*>) {
+            return &s_.rect;
+        } else if constexpr (std::is_same_v<P, const cstd_rect32*>) {
+            return &kOutside;
+        } else if constexpr (std::is_same_v<P, int32_t*>) {
+            return reinterpret_cast<int32_t*>(kind_ == "getBeginSize" || kind_.rfind("getSize", 0) == 0 ||
+                                                      kind_.rfind("getBeginSize", 0) == 0 ||
+                                                      kind_ == "getElementSize"
+                                                  ? static_cast<void*>(&s_.sizeOut)
+                                                  : static_cast<void*>(&s_.flag));
+        } else if constexpr (std::is_same_v<P, intptr_t*>) {
+            return reinterpret_cast<intptr_t*>(&s_.sizeOut);
+        } else if constexpr (std::is_same_v<P, cmath_xformPtrhConst*>) {
+            return &s_.out;
+        } else if constexpr (std::is_same_v<P, const cmath_xformPtrhConst*>) {
+            return &s_.h;
+        } else if constexpr (std::is_same_v<P, cmath_xformLinear*>) {
+            return &s_.linear;
+        } else if constexpr (std::is_same_v<P, const cmath_xformLinear*>) {
+            return &kN;
+        } else if constexpr (std::is_pointer_v<P> && IsPlainVector<Q>::value) {
+            // A constructor gets an unconstructed object to make; the other
+            // operations the vector of two, then the one of one.
+            if (first && constructs()) return reinterpret_cast<P>(&s_.fresh);
+            return reinterpret_cast<P>(plain_++ == 0 ? &s_.v : &s_.w);
+        } else if constexpr (std::is_pointer_v<P> && IsShareableVector<Q>::value) {
+            if (first && constructs()) return reinterpret_cast<P>(&s_.freshShareable);
+            return reinterpret_cast<P>(shareable_++ == 0 ? &s_.s : &s_.t);
+        } else if constexpr (std::is_same_v<P, cstd_vectorShareable*> || std::is_same_v<P, const cstd_vectorShareable*>) {
+            return &s_.s;
+        } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsPlainVector<Pointee<Q>>::value) {
+            // new, newClone, delete: the caller's pointer to a heap vector.
+            return reinterpret_cast<P>(&s_.heap);
+        } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsShareableVector<Pointee<Q>>::value) {
+            return reinterpret_cast<P>(&s_.heapShareable);
+        } else if constexpr (std::is_same_v<P, const cstd_vectorMtable*>) {
+            static const cstd_vectorMtable mtable{csys_memory_alloc_internal, csys_memory_free_internal};
+            return &mtable;
+        } else if constexpr (std::is_same_v<P, const cstd_utf16*>) {
+            return kEngineName;
+        } else if constexpr (std::is_same_v<P, const cstd_utf16**>) {
+            return &s_.nameOut;
+        } else if constexpr (std::is_same_v<P, void**>) {
+            return &s_.resultOut;
+        } else if constexpr (std::is_pointer_v<P> && IsLegacyRecord<Q>::value) {
+            // The first record is the scene's record (spare for a releasing
+            // operation); a second one is a target, null so that it is made.
+            // A scene without records (the bridges) hands out its target storage.
+            if (s_.record == nullptr) return reinterpret_cast<P>(s_.target);
+            if (legacy_++ == 0) return static_cast<P>(kind_ == "Free" ? s_.spare : s_.record);
+            return nullptr;
+        } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsLegacyRecord<Pointee<Q>>::value) {
+            return reinterpret_cast<P>(&s_.slotRecord);
+        } else if constexpr (std::is_same_v<P, const csIRegion*>) {
+            return &kRegion;
+        } else if constexpr (std::is_same_v<P, const csFXform*>) {
+            return &s_.fxform;
+        } else if constexpr (std::is_same_v<P, const csClientData*>) {
+            return &csClientDataDefault;
+        } else if constexpr (std::is_same_v<P, csClientData*>) {
+            // The bridges fill the caller's client data; Clone makes its own.
+            return kind_.rfind("generate", 0) == 0 ? &s_.clientData : nullptr;
+        } else if constexpr (std::is_same_v<P, csBitAddr>) {
+            return csBitAddr{s_.pixels, 0};
+        } else if constexpr (std::is_pointer_v<P> && std::is_arithmetic_v<Q>) {
+            return reinterpret_cast<P>(s_.pixels);  // the caller's pixels of Make
+        } else if constexpr (std::is_same_v<P, float>) {
+            return 2.0f;
+        } else {
+            static_assert(std::is_integral_v<P>, "a parameter type without a scene object");
+            const int64_t value = next_ < ints_.size() ? ints_[next_] : 1;
+            ++next_;
+            return static_cast<P>(value);
+        }
+    }
+
+    bool constructs() const { return kind_.rfind("construct", 0) == 0; }
+
+    Scene& s_;
+    std::string kind_;
+    std::vector<int64_t> ints_;
+    size_t next_ = 0;
+    int index_ = 0;
+    int views_ = 0, windows_ = 0, plain_ = 0, shareable_ = 0, legacy_ = 0, endNext_ = 0;
+};
+
+// Calls fn with the scene's arguments (in order: a braced list evaluates
+// left to right) and reports its answer.
+// Legacy operations return no status: an int32 they return is a value
+// (the pixel of csLImage, a count), hence Legacy.
+enum class Answers { Status, Legacy };
+template <class E, class Ret, class... Ps>
+Outcome invoke(Ret (*fn)(Ps...), Scene& s, const std::string& kind, std::vector<int64_t> ints,
+               Answers answers = Answers::Status) {
+    Args<E> args(s, kind, std::move(ints));
+    std::tuple<Ps...> values{args.template get<Ps>()...};
+    Outcome outcome;
+    if constexpr (std::is_same_v<Ret, ti_status>) {
+        if (answers == Answers::Legacy) {
+            outcome.kind = Outcome::Value;
+            (void)std::apply(fn, values);
+            if (kind == "Free") s.spare = nullptr;
+            return outcome;
+        }
+        outcome.kind = Outcome::Status;
+        outcome.status = std::apply(fn, values);
+    } else if constexpr (std::is_pointer_v<Ret> && IsLegacyRecord<Pointee<Ret>>::value) {
+        outcome.kind = Outcome::Pointer;
+        outcome.pointer = std::apply(fn, values);
+        // A record left in the slot is the slot's (SetSize may release it
+        // again); any other new one is the scene's to release.
+        if (outcome.pointer != s.slotRecord) s.adopt(outcome.pointer);
+    } else if constexpr (std::is_pointer_v<Ret>) {
+        outcome.kind = Outcome::Value;
+        outcome.pointer = std::apply(fn, values);
+    } else {
+        outcome.kind = Outcome::Value;
+        (void)std::apply(fn, values);
+    }
+    if (kind == "Free") s.spare = nullptr;
+    return outcome;
+}
+
+}  // namespace ti_reliability
