@@ -24,9 +24,6 @@ namespace ti::legacy::pixel_rows {
 #define TI_WIDE_VECTOR_CLONES
 #endif
 
-// Runs of at least this many bytes are stored with the string store.
-inline constexpr int64_t kStringStoreBytes = 4096;
-
 template <size_t S>
 struct BitsOf;
 template <>
@@ -91,24 +88,13 @@ template <class Block>
 // `count` copies of the bit pattern from p: 32-byte stores, the last one
 // placed over the end of the run (its bytes repeat the pattern there too,
 // as every store starts at a multiple of the pattern's size); a short run
-// in two overlapping stores of the largest size that fits. Long runs go to
-// the processor's string store where there is one, which writes whole cache
-// lines without reading them first.
+// in two overlapping stores of the largest size that fits. (The string
+// store instructions measured slower than these stores for long runs, out
+// of the caches as well as in them.)
 template <class Bits>
 [[gnu::always_inline]] inline void fillRun(uint8_t* p, int64_t count, Bits pattern) {
     static_assert(sizeof(Bits) == 2 || sizeof(Bits) == 4, "byte values are byte fills");
     const int64_t bytes = count * int64_t{sizeof(Bits)};
-#if defined(__x86_64__)
-    if (bytes >= kStringStoreBytes) {
-        auto n = static_cast<uint64_t>(count);
-        if constexpr (sizeof(Bits) == 2) {
-            asm volatile("rep stosw" : "+D"(p), "+c"(n) : "a"(pattern) : "memory");
-        } else {
-            asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(pattern) : "memory");
-        }
-        return;
-    }
-#endif
     const uint64_t word = repeated(pattern);
     const Block32 block = {word, word, word, word};
     const Block16 half = {word, word};
