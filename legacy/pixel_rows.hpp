@@ -17,8 +17,10 @@ namespace ti::legacy::pixel_rows {
 
 // A version of a function for processors with 32-byte vectors next to the
 // default one, chosen when the library is loaded (GCC; clang does not clone
-// templates).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// templates). Not under ThreadSanitizer: the chooser runs while the library
+// is relocated, before the sanitizer's runtime is ready for instrumented
+// code.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define TI_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define TI_WIDE_VECTOR_CLONES
