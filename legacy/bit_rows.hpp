@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "legacy/pixel_rows.hpp"
+
 namespace ti::legacy::bit_rows {
 
 // Loads and stores of 2 and 4 bytes at any address (host order).
@@ -126,7 +128,7 @@ inline void fillRow(uint8_t* p, int bit, int64_t width, bool on) {
     const int64_t rest = width - lead;
     const int64_t full = rest >> 3;
     if (full > 0) {
-        std::memset(p, fill, static_cast<size_t>(full));
+        pixel_rows::fillByteRun(p, full, fill);
         p += full;
     }
     if ((rest & 7) != 0) {

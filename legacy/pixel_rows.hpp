@@ -149,13 +149,49 @@ TI_WIDE_VECTOR_CLONES void fillRuns(const Rows& r, Bits pattern) {
     }
 }
 
+// Runs shorter than this are stored inline; a call of memset costs as much
+// as their bytes.
+inline constexpr int64_t kShortByteRun = 512;
+
+// n copies of `byte` from p.
+inline void fillByteRun(uint8_t* p, int64_t n, uint8_t byte) {
+    if (n >= kShortByteRun) {
+        std::memset(p, byte, static_cast<size_t>(n));
+        return;
+    }
+    const uint64_t word = uint64_t{byte} * 0x0101010101010101u;
+    if (n >= 32) {
+        const Block32 block = {word, word, word, word};
+        int64_t at = 0;
+        for (; at + 32 <= n; at += 32) {
+            storeBlock(p + at, block);
+        }
+        if (at < n) {
+            storeBlock(p + n - 32, block);
+        }
+    } else if (n >= 8) {
+        for (int64_t at = 0; at + 8 <= n; at += 8) {
+            std::memcpy(p + at, &word, 8);
+        }
+        std::memcpy(p + n - 8, &word, 8);
+    } else if (n >= 4) {
+        std::memcpy(p, &word, 4);
+        std::memcpy(p + n - 4, &word, 4);
+    } else if (n >= 2) {
+        std::memcpy(p, &word, 2);
+        std::memcpy(p + n - 2, &word, 2);
+    } else if (n == 1) {
+        *p = byte;
+    }
+}
+
 inline void fillBytes(const Rows& r, uint8_t byte) {
     if (r.contiguous()) {
-        std::memset(r.first, byte, static_cast<size_t>(r.rowBytes * r.rows));
+        fillByteRun(r.first, r.rowBytes * r.rows, byte);
         return;
     }
     for (int32_t y = 0; y < r.rows; ++y) {
-        std::memset(r.row(y), byte, static_cast<size_t>(r.rowBytes));
+        fillByteRun(r.row(y), r.rowBytes, byte);
     }
 }
 
