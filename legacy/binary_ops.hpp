@@ -141,29 +141,16 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
         return image;
     }
 
-    // Copies the pixels the two regions have in common to the same
-    // coordinates, as if one by one, row by row from the top and from the
-    // left in each row, whatever bit each record puts a column at. A null
-    // target becomes a new record of source's region; null when that can't
-    // be made.
-    static R* Copy(const R* source, R* target) {
-        if (target == nullptr) {
-            target = Base::CreateReg(&source->region);
-            if (target == nullptr) {
-                return nullptr;
-            }
-        }
-        // Zeroed first, so that an intersection that writes nothing leaves an
-        // empty region, never an indeterminate one.
-        csIRegion common{};
-        csIRegionIntersect(&source->region, &target->region, &common);
+    // The pixels of `common` (the shared Copy), as if one by one, row by row
+    // from the top and from the left in each row, whatever bit each record
+    // puts a column at: whole rows when the two records' bytes are apart,
+    // otherwise pixel by pixel in that order.
+    static void copyCommon(const R* source, R* target, const csIRegion& common) {
         if (common.width > 0 && common.height > 0) {
             if (!copyRowsApart(source, target, common)) {
                 copyPixels(source, target, common);
             }
         }
-        Base::copyClientData(source, target);
-        return target;
     }
 
     // Nothing to flush, and no clean-up list to run.

@@ -122,27 +122,21 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
         return image;
     }
 
-    // Copies the pixels the two regions have in common, coordinate by
-    // coordinate. A null target becomes a new record of source's region; null
-    // when that can't be made.
+    // The shared copy, then the empty clean-up list, as the fill runs it.
     static R* Copy(const R* source, R* target) {
-        if (target == nullptr) {
-            target = Base::CreateReg(&source->region);
-            if (target == nullptr) {
-                return nullptr;
-            }
+        R* copied = Base::Copy(source, target);
+        if (copied != nullptr) {
+            ti::CleanupList{}.run(0);
         }
-        // Zeroed first, so that an intersection that writes nothing leaves an
-        // empty region, never an indeterminate one.
-        csIRegion common{};
-        csIRegionIntersect(&source->region, &target->region, &common);
+        return copied;
+    }
+
+    // The pixels of `common`, with the system library's rectangle copy.
+    static void copyCommon(const R* source, R* target, const csIRegion& common) {
         if (!csIRegionIsNull(&common)) {
             copyRows(int64_t{common.width} * S, common.height, source->pitch, target->pitch,
                      PixAddr(source, common.x0, common.y0), PixAddr(target, common.x0, common.y0));
         }
-        Base::copyClientData(source, target);
-        ti::CleanupList{}.run(0);
-        return target;
     }
 
     // Sets the pixels of the region outside `inside`, strip by strip: top,

@@ -123,6 +123,26 @@ struct RecordOps {
         return target;
     }
 
+    // Copies the pixels the two regions have in common to the same
+    // coordinates (the type's copyCommon, given the intersection), then the
+    // client data. A null target becomes a new record of source's region;
+    // null when that can't be made.
+    static R* Copy(const R* source, R* target) {
+        if (target == nullptr) {
+            target = CreateReg(&source->region);
+            if (target == nullptr) {
+                return nullptr;
+            }
+        }
+        // Zeroed first, so that an intersection that writes nothing leaves an
+        // empty region, never an indeterminate one.
+        csIRegion common{};
+        csIRegionIntersect(&source->region, &target->region, &common);
+        D::copyCommon(source, target, common);
+        copyClientData(source, target);
+        return target;
+    }
+
     static R* Window(const R* source, R* target, const csIRegion* region) {
         if (target == nullptr) {
             target = allocRecord(sizeof(R));
