@@ -75,12 +75,11 @@ ti_status cxImage95::initEntireWithRegion(const cimg_imageConst& view) {
     csIRegion windowRegion;
     csIRegionCT(view.x0, view.y0, view.width, view.height, &windowRegion);
     cimg_imageConst copy;
-    status = cimg_imageConst_constructCopy(&copy, &view);
+    ti::CleanupList list;
+    status = ti::addViewCopy(list, &copy, &view);
     if (status < 0) {
         return status;
     }
-    ti::CleanupList list;
-    list.add<cimg_imageConst_destruct>(&copy);
     status = cimg_imageConst_setEntire(&copy);
     if (status < 0) {
         return list.run(status);

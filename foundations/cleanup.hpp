@@ -46,4 +46,14 @@ private:
     int32_t count_ = 0;
 };
 
+// Makes `copy` a copy of view and registers it on list once it is made; the
+// status of the copy (nothing registered when it failed).
+inline ti_status addViewCopy(CleanupList& list, cimg_imageConst* copy, const cimg_imageConst* view) {
+    const ti_status status = cimg_imageConst_constructCopy(copy, view);
+    if (status >= 0) {
+        list.add<cimg_imageConst_destruct>(copy);
+    }
+    return status;
+}
+
 }  // namespace ti

@@ -74,11 +74,10 @@ ti_status getWindow(const cimg_imageConst* view, cstd_rect32* rect) { return get
 ti_status getWindowEntire(const cimg_imageConst* view, cstd_rect32* rect) {
     cimg_imageConst copy;
     CleanupList list;
-    ti_status status = cimg_imageConst_constructCopy(&copy, view);
+    ti_status status = addViewCopy(list, &copy, view);
     if (status < 0) {
         return status;
     }
-    list.add<cimg_imageConst_destruct>(&copy);
     status = cimg_imageConst_setEntire(&copy);
     if (status < 0) {
         return list.run(status);

@@ -64,11 +64,10 @@ ti_status initWindow(cimg_windowConst* window, const cimg_imageConst* view, cons
                      int32_t* clipped) {
     cimg_imageConst copy;
     CleanupList list;
-    ti_status status = cimg_imageConst_constructCopy(&copy, view);
+    ti_status status = addViewCopy(list, &copy, view);
     if (status < 0) {
         return status;
     }
-    list.add<cimg_imageConst_destruct>(&copy);
     status = setWindowRect(&copy, rect, clipped);
     if (status < 0) {
         return list.run(status);
