@@ -19,7 +19,7 @@ void registerCopy(const std::string& caseName) {
             R source = windowRecord<R>(byteSurface(side, kSize, 0), side);
             R target = windowRecord<R>(byteSurface(side, kSize, 1), side);
             for (auto _ : state) {
-                Legacy<R>::copy(&source, &target);
+                Legacy<R>::Copy(&source, &target);
                 benchmark::ClobberMemory();
             }
             countBytes(state, bytes);

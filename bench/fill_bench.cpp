@@ -20,7 +20,7 @@ void registerFill(const std::string& caseName, typename Legacy<R>::Pixel value) 
         add(caseName, kOurs, side, [=](benchmark::State& state) {
             R window = windowRecord<R>(byteSurface(side, kSize, 0), side);
             for (auto _ : state) {
-                Legacy<R>::set(&window, value);
+                Legacy<R>::Set(&window, value);
                 benchmark::ClobberMemory();
             }
             countBytes(state, bytes);

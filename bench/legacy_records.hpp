@@ -1,38 +1,23 @@
 // Legacy records over the surfaces: Legacy<R> holds the operations of a
-// byte-addressed record type that the suites call (stamped from the name
-// table), and the window records are made without allocation (Make and
+// record type (the module's per-type table of its exported operations), and the window records are made without allocation (Make and
 // Window into caller records), so that they address the surface's pixels.
 #pragma once
 
+#include "legacy/api_by_type.hpp"
 #include "surfaces.hpp"
 #include "typedimage/typedimage.h"
 
 namespace bench {
 
 template <class R>
-struct Legacy;
-
-#define TI_BENCH_LEGACY_OPS(R, P, CODE)                         \
-    template <>                                                 \
-    struct Legacy<R> {                                          \
-        using Pixel = P;                                        \
-        static constexpr auto make = &R##Make;                  \
-        static constexpr auto window = &R##Window;              \
-        static constexpr auto set = &R##Set;                    \
-        static constexpr auto copy = &R##Copy;                  \
-        static constexpr auto setOutsideReg = &R##SetOutsideReg; \
-        static constexpr auto cget = &R##CGet;                  \
-        static constexpr auto cput = &R##CPut;                  \
-    };
-TI_LEGACY_TYPES(TI_BENCH_LEGACY_OPS)
-#undef TI_BENCH_LEGACY_OPS
+using Legacy = ti::legacy::Api<R>;
 
 // A record of the whole surface: its region is (0, 0, width, rows).
 template <class R>
 R wholeRecord(const Surface& s) {
     using P = typename Legacy<R>::Pixel;
     R whole;
-    Legacy<R>::make(s.width, s.rows, s.pitch, reinterpret_cast<P*>(s.base), &whole);
+    Legacy<R>::Make(s.width, s.rows, s.pitch, reinterpret_cast<P*>(s.base), &whole);
     return whole;
 }
 
@@ -43,7 +28,7 @@ R windowRecord(const Surface& s, int side) {
     const R whole = wholeRecord<R>(s);
     const csIRegion region{kWindowX, kWindowY, side, side};
     R window;
-    Legacy<R>::window(&whole, &window, &region);
+    Legacy<R>::Window(&whole, &window, &region);
     return window;
 }
 

@@ -33,7 +33,7 @@ void registerOutside(const std::string& caseName, typename Legacy<R>::Pixel valu
             R window = windowRecord<R>(byteSurface(side, kSize, 0), side);
             const csIRegion inside{kWindowX + q, kWindowY + q, h, h};
             for (auto _ : state) {
-                Legacy<R>::setOutsideReg(&window, &inside, value);
+                Legacy<R>::SetOutsideReg(&window, &inside, value);
                 benchmark::ClobberMemory();
             }
             countBytes(state, bytes);

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "bridges/legacy_ops.hpp"
+#include "legacy/api_by_type.hpp"
 #include "foundations/siblings.hpp"
 #include "typedimage/legacy.h"
 #include "typedimage/views.h"
@@ -38,17 +38,17 @@ inline void setEmptyRegion(csIRegion* region) {
 // pitch is an int32 byte count and cannot hold more.
 template <class R>
 void makeOverWindow(const cimg_windowConst& window, int32_t pitchFactor, R* record) {
-    using Ops = LegacyOps<R>;
+    using Ops = legacy::Api<R>;
     const auto pitch =
         static_cast<int32_t>(static_cast<uint32_t>(pitchFactor) * static_cast<uint32_t>(window.pitchPixels));
     auto* pixels = static_cast<typename Ops::Pixel*>(const_cast<void*>(window.firstPixel));
-    Ops::make(window.width, window.height, pitch, pixels, record);
+    Ops::Make(window.width, window.height, pitch, pixels, record);
 }
 
 // Moves the record so that image pixel (x0, y0) stays at firstPixel.
 template <class R>
 void moveToWindowOrigin(const cimg_windowConst& window, R* record) {
-    LegacyOps<R>::moveTo(record, window.x0, window.y0);
+    legacy::Api<R>::MoveTo(record, window.x0, window.y0);
 }
 
 // The nearest float of a double. With IEC 60559 floats the conversion is
@@ -71,10 +71,10 @@ inline csFXform floatXform(const cmath_xformLinear& linear) {
 // a record without client data.
 template <class R>
 void storeClientCoords(R* record, const cmath_xformLinear& linear) {
-    using Ops = LegacyOps<R>;
+    using Ops = legacy::Api<R>;
     const csFXform coords = floatXform(linear);
-    Ops::setClientCoords(record, &coords);
-    Ops::setClientZScale(record, 1.0f);
+    Ops::SetClientCoords(record, &coords);
+    Ops::SetClientZScale(record, 1.0f);
 }
 
 }  // namespace ti::bridges

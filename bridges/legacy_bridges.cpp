@@ -10,19 +10,19 @@ namespace {
 
 template <int32_t PixelSize, class R, class W>
 ti_status windowFromLegacy(const R* record, W* window) {
-    using Ops = LegacyOps<R>;
-    window->width = Ops::width(record);
-    window->height = Ops::height(record);
-    window->x0 = Ops::x0(record);
-    window->y0 = Ops::y0(record);
+    using Ops = legacy::Api<R>;
+    window->width = Ops::Width(record);
+    window->height = Ops::Height(record);
+    window->x0 = Ops::X0(record);
+    window->y0 = Ops::Y0(record);
     window->pixelSize = PixelSize;
     window->rootX = 0;
     window->rootY = 0;
     // Signed division, truncating toward zero (a division by 1 for 8 bits).
-    window->pitchPixels = Ops::pitch(record) / PixelSize;
+    window->pitchPixels = Ops::Pitch(record) / PixelSize;
     window->rootWidth = window->pitchPixels;
     window->rootHeight = window->height;
-    window->firstPixel = Ops::lowAddr(record);
+    window->firstPixel = Ops::LowAddr(record);
     return 0;
 }
 

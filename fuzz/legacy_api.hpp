@@ -9,40 +9,12 @@
 #include <cstring>
 
 #include "fuzz/fuzz_input.hpp"
+#include "legacy/api_by_type.hpp"
 #include "typedimage/legacy.h"
 
 namespace ti_fuzz {
 
-template <class R>
-struct Api;
-
-#define TI_FUZZ_API_OP_BYTES(WHICH, ret, R, Name, params, args) \
-    TI_FOR_BYTES_##WHICH(static ret Name params { return R##Name args; })
-#define TI_FUZZ_API_OP_BINARY(WHICH, ret, R, Name, params, args) \
-    TI_FOR_BINARY_##WHICH(static ret Name params { return R##Name args; })
-#define TI_FUZZ_API_BYTES(R, P, CODE)                   \
-    template <>                                         \
-    struct Api<R> {                                     \
-        using Pixel = P;                                \
-        static constexpr int64_t kPixelSize = sizeof(P); \
-        static constexpr const char* kName = #R;        \
-        static const R& null() { return R##Null; }      \
-        TI_LEGACY_OPS(TI_FUZZ_API_OP_BYTES, R, P, P*)   \
-    };
-#define TI_FUZZ_API_BINARY(R, P, CODE)                        \
-    template <>                                               \
-    struct Api<R> {                                           \
-        using Pixel = P;                                      \
-        static constexpr const char* kName = #R;              \
-        static const R& null() { return R##Null; }            \
-        TI_LEGACY_OPS(TI_FUZZ_API_OP_BINARY, R, P, csBitAddr) \
-    };
-TI_LEGACY_TYPES(TI_FUZZ_API_BYTES)
-TI_BINARY_TYPES(TI_FUZZ_API_BINARY)
-#undef TI_FUZZ_API_BINARY
-#undef TI_FUZZ_API_BYTES
-#undef TI_FUZZ_API_OP_BINARY
-#undef TI_FUZZ_API_OP_BYTES
+using ti::legacy::Api;
 
 // A pixel value from 32 input bits: the low bits for the narrower integer
 // types, the bit pattern for 32-bit ones (floats included: NaN, infinities

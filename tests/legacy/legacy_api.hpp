@@ -10,45 +10,12 @@
 #include <string>
 
 #include "support/fixture.hpp"
+#include "legacy/api_by_type.hpp"
 #include "typedimage/legacy.h"
 
 namespace legacy_test {
 
-template <class R>
-struct Api;
-
-#define LT_API_OP_BYTES(WHICH, ret, R, Name, params, args) \
-    TI_FOR_BYTES_##WHICH(static ret Name params { return R##Name args; })
-#define LT_API_OP_BINARY(WHICH, ret, R, Name, params, args) \
-    TI_FOR_BINARY_##WHICH(static ret Name params { return R##Name args; })
-#define LT_API_BYTES(R, P, CODE)                   \
-    template <>                                    \
-    struct Api<R> {                                \
-        using Pixel = P;                           \
-        using Addr = P*;                           \
-        static constexpr bool kBinary = false;     \
-        static constexpr int kCode = CODE;         \
-        static constexpr const char* kName = #R;   \
-        static const R& null() { return R##Null; } \
-        TI_LEGACY_OPS(LT_API_OP_BYTES, R, P, P*)   \
-    };
-#define LT_API_BINARY(R, P, CODE)                        \
-    template <>                                          \
-    struct Api<R> {                                      \
-        using Pixel = P;                                 \
-        using Addr = csBitAddr;                          \
-        static constexpr bool kBinary = true;            \
-        static constexpr int kCode = CODE;               \
-        static constexpr const char* kName = #R;         \
-        static const R& null() { return R##Null; }       \
-        TI_LEGACY_OPS(LT_API_OP_BINARY, R, P, csBitAddr) \
-    };
-TI_LEGACY_TYPES(LT_API_BYTES)
-TI_BINARY_TYPES(LT_API_BINARY)
-#undef LT_API_BINARY
-#undef LT_API_BYTES
-#undef LT_API_OP_BINARY
-#undef LT_API_OP_BYTES
+using ti::legacy::Api;
 
 using ByteTypes = ::testing::Types<csImage, csSImage, csLImage, csFImage, csUSImage, csULImage>;
 using AllTypes = ::testing::Types<csImage, csSImage, csLImage, csFImage, csUSImage, csULImage, csBImage>;
