@@ -17,7 +17,7 @@ extern "C" {
 typedef struct csys_faultPoint csys_faultPoint;
 CSYS_API csys_faultPoint* csysx_faultPoint(const char* operation);
 /* Counts the call; returns 1 and stores the armed status when this call is
-** the one to fail. */
+** the one to fail. Called only while test support is on. */
 CSYS_API int csysx_faultHit(csys_faultPoint* point, int32_t* status);
 
 CSYS_API int32_t csysx_alloc(size_t size, void** p);
@@ -30,16 +30,27 @@ CSYS_API int32_t csysx_ptrhDestruct(cstd_ptrhConst* handle);
 #ifdef __cplusplus
 }
 
-/* Opens every exported stand-in operation: counts the call and, when a fault
-** is armed for it, runs the statement `onFault` with `faultStatus_` holding the
-** armed status. */
-#define CSYS_FAULT_POINT(name, onFault)                                        \
-    do {                                                                       \
-        static csys_faultPoint* const faultPoint_ = csysx_faultPoint(name);    \
-        int32_t faultStatus_ = 0;                                              \
-        if (__builtin_expect(csysx_faultHit(faultPoint_, &faultStatus_), 0)) { \
-            onFault;                                                           \
-        }                                                                      \
+#include <atomic>
+
+namespace csysx {
+/* Off until the process first calls a csys_test_ function, then on for
+** good. While off, fault points and the live counts write nothing shared. */
+CSYS_API extern std::atomic<bool> testSupportOn;
+}  // namespace csysx
+
+/* Opens every exported stand-in operation. While test support is off it only
+** reads csysx::testSupportOn; once on, it counts the call and, when a fault
+** is armed for it, runs the statement `onFault` with `faultStatus_` holding
+** the armed status. */
+#define CSYS_FAULT_POINT(name, onFault)                                             \
+    do {                                                                            \
+        if (__builtin_expect(csysx::testSupportOn.load(std::memory_order_relaxed), 0)) { \
+            static csys_faultPoint* const faultPoint_ = csysx_faultPoint(name);     \
+            int32_t faultStatus_ = 0;                                               \
+            if (csysx_faultHit(faultPoint_, &faultStatus_)) {                       \
+                onFault;                                                            \
+            }                                                                       \
+        }                                                                           \
     } while (0)
 #endif
 
