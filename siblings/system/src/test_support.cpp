@@ -97,7 +97,14 @@ csys_faultPoint* csysx_faultPoint(const char* operation) {
     return it->second.get();
 }
 
-int csysx_faultHit(csys_faultPoint* point, int32_t* status) {
+}  // extern "C"
+
+int csysx::faultHit(std::atomic<csys_faultPoint*>* cached, const char* name, int32_t* status) {
+    csys_faultPoint* point = cached->load(std::memory_order_relaxed);
+    if (__builtin_expect(point == nullptr, 0)) {
+        point = csysx_faultPoint(name);  // the same point for every caller of that name
+        cached->store(point, std::memory_order_relaxed);
+    }
     const int64_t n = point->calls.fetch_add(1, std::memory_order_relaxed) + 1;
     AnyCall& a = anyCall();
     const int64_t total = a.calls.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -118,6 +125,8 @@ int csysx_faultHit(csys_faultPoint* point, int32_t* status) {
     *status = point->status.load(std::memory_order_relaxed);
     return 1;
 }
+
+extern "C" {
 
 void csys_test_failCall(const char* operation, int32_t nth, int32_t status) {
     switchOn();
