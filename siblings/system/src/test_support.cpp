@@ -100,10 +100,11 @@ csys_faultPoint* csysx_faultPoint(const char* operation) {
 }  // extern "C"
 
 int csysx::faultHit(std::atomic<csys_faultPoint*>* cached, const char* name, int32_t* status) {
-    csys_faultPoint* point = cached->load(std::memory_order_relaxed);
+    // Acquire/release: a point made on another thread is seen whole.
+    csys_faultPoint* point = cached->load(std::memory_order_acquire);
     if (__builtin_expect(point == nullptr, 0)) {
         point = csysx_faultPoint(name);  // the same point for every caller of that name
-        cached->store(point, std::memory_order_relaxed);
+        cached->store(point, std::memory_order_release);
     }
     const int64_t n = point->calls.fetch_add(1, std::memory_order_relaxed) + 1;
     AnyCall& a = anyCall();
