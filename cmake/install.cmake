@@ -11,8 +11,11 @@ install(TARGETS typedimage csys cstd cmath cimg siblings
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/typedimage DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
+# The stand-ins' internal.h headers serve the stand-ins only and stay behind;
+# csys/test.h is installed for tests that drive faults.
 foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)
-  install(DIRECTORY siblings/${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+  install(DIRECTORY siblings/${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h"
+    PATTERN "internal.h" EXCLUDE)
 endforeach()
 
 install(EXPORT typedimageTargets NAMESPACE typedimage::

@@ -8,10 +8,15 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefi
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install failed")
 endif()
-foreach(f lib/libtypedimage.so lib/libcsys.so include/typedimage/typedimage.h
+foreach(f lib/libtypedimage.so lib/libcsys.so include/typedimage/typedimage.h include/csys/test.h
           lib/cmake/typedimage/typedimageConfig.cmake lib/pkgconfig/typedimage.pc)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+foreach(f include/csys/internal.h include/cmath/internal.h)
+  if(EXISTS ${prefix}/${f})
+    message(FATAL_ERROR "installed, though only the stand-ins use it: ${f}")
   endif()
 endforeach()
 
