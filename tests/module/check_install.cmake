@@ -14,6 +14,10 @@ foreach(f lib/libtypedimage.so lib/libcsys.so include/typedimage/typedimage.h
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
+# The reference goes along when it has been built (the docs target).
+if(EXISTS ${BUILD_DIR}/docs/html/index.html AND NOT EXISTS ${prefix}/share/doc/typedimage/index.html)
+  message(FATAL_ERROR "the reference was built but not installed under share/doc/typedimage")
+endif()
 
 set(flags "")
 if(SANITIZE)
