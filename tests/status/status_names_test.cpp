@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -40,6 +41,8 @@ const NamedStatus kCodes[] = {
     {CIMG_STATUS_NO_MEMORY, "CIMG_STATUS_NO_MEMORY"},
     {CIMG_STATUS_UNBOUND, "CIMG_STATUS_UNBOUND"},
 };
+
+void PrintTo(const NamedStatus& code, std::ostream* out) { *out << code.name << " (" << code.status << ")"; }
 
 class StatusNames : public testing::TestWithParam<NamedStatus> {};
 
