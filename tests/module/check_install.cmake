@@ -19,6 +19,10 @@ foreach(f include/csys/internal.h include/cmath/internal.h)
     message(FATAL_ERROR "installed, though only the stand-ins use it: ${f}")
   endif()
 endforeach()
+# The reference goes along when it has been built (the docs target).
+if(EXISTS ${BUILD_DIR}/docs/html/index.html AND NOT EXISTS ${prefix}/share/doc/typedimage/index.html)
+  message(FATAL_ERROR "the reference was built but not installed under share/doc/typedimage")
+endif()
 
 set(flags "")
 if(SANITIZE)
