@@ -32,11 +32,13 @@ if(NOT EXISTS ${BASELINE})
   message(FATAL_ERROR "no ABI baseline ${BASELINE}; write it with the abi_update target")
 endif()
 # Any difference fails: harmful and harmless changes, added and removed
-# symbols alike.
-execute_process(COMMAND ${ABIDIFF} --harmless ${BASELINE} ${OUT}
-  RESULT_VARIABLE rc OUTPUT_VARIABLE report ERROR_VARIABLE err)
+# symbols alike (--harmless; added symbols count by default). The report
+# names each changed type once with what it impacts (--leaf-changes-only)
+# and goes to the test's output as abidiff writes it.
+execute_process(COMMAND ${ABIDIFF} --harmless --leaf-changes-only --impacted-interfaces ${BASELINE} ${OUT}
+  RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the binary interface of ${LIB} differs from ${BASELINE} (abidiff ${rc}):\n"
-    "${report}${err}\nIf the change is deliberate: cmake --workflow --preset abi-update")
+  message(FATAL_ERROR "the binary interface of ${LIB} differs from its baseline (abidiff ${rc}, report above).\n"
+    "If the change is deliberate, rewrite the baseline: cmake --workflow --preset abi-update")
 endif()
 message(STATUS "${LIB}: binary interface unchanged")
