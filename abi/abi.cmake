@@ -33,9 +33,9 @@ if(NOT EXISTS ${BASELINE})
 endif()
 # Any difference fails: harmful and harmless changes, added and removed
 # symbols alike (--harmless; added symbols count by default). The report
-# names each changed type once with what it impacts (--leaf-changes-only)
+# names each changed type once (--leaf-changes-only), not every interface it reaches,
 # and goes to the test's output as abidiff writes it.
-execute_process(COMMAND ${ABIDIFF} --harmless --leaf-changes-only --impacted-interfaces ${BASELINE} ${OUT}
+execute_process(COMMAND ${ABIDIFF} --harmless --leaf-changes-only ${BASELINE} ${OUT}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the binary interface of ${LIB} differs from its baseline (abidiff ${rc}, report above).\n"
