@@ -1,6 +1,5 @@
-# Installation: the module, the four stand-ins, all public headers and name
-# tables, a CMake package (typedimage::typedimage, typedimage::siblings) and
-# pkg-config files.
+# Installation: the module, the four stand-ins, all public headers, a CMake
+# package (typedimage::typedimage, typedimage::siblings) and pkg-config files.
 include(CMakePackageConfigHelpers)
 
 install(TARGETS typedimage csys cstd cmath cimg siblings
@@ -9,8 +8,9 @@ install(TARGETS typedimage csys cstd cmath cimg siblings
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The name tables (*.def) are build inputs: the headers are written out.
 install(DIRECTORY include/typedimage DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
+  FILES_MATCHING PATTERN "*.h")
 foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)
   install(DIRECTORY siblings/${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
 endforeach()
