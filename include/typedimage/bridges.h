@@ -29,6 +29,10 @@ extern "C" {
 /* ======== legacy records showing a view's window ======== */
 
 /**
+ * @name legacy records showing a view's window
+ * @{
+ */
+/**
  * @brief Fills a csImage record that shows the window of a cimg_image8Const view, with the view's client coordinates.
  *
  * After success the record's region is the view's window in image coordinates, pixel (x, y)
@@ -114,8 +118,14 @@ TI_API ti_status generate_csULImage_from_cimg_image32Const(const cimg_image32Con
  */
 TI_API ti_status generate_csImage_from_cimg_image8ConstEntire(const cimg_image8Const* view, csImage* image, csClientData* clientData);
 
+/** @} */
+
 /* ======== legacy records made from window records ======== */
 
+/**
+ * @name legacy records made from window records
+ * @{
+ */
 /**
  * @brief Fills a csImage record from a window record: the same pixels, region and image coordinates, no client data.
  *
@@ -138,8 +148,14 @@ TI_API ti_status generate_csImage_from_cimg_windowConst(const cimg_windowConst* 
  */
 TI_API ti_status generate_csUSImage_from_cimg_windowConst(const cimg_windowConst* window, csUSImage* image);
 
+/** @} */
+
 /* ======== window records made from legacy records ======== */
 
+/**
+ * @name window records made from legacy records
+ * @{
+ */
 /**
  * @brief Fills a cimg_window8Const record from a csImage record.
  *
@@ -175,6 +191,8 @@ TI_API ti_status cimg_window16Const_from_csUSImage(const csUSImage* image, cimg_
  * @return 0, always.
  */
 TI_API ti_status cimg_window32Const_from_csULImage(const csULImage* image, cimg_window32Const* window);
+
+/** @} */
 
 
 #ifdef __cplusplus

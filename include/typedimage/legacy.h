@@ -301,6 +301,10 @@ TI_API extern const csClientData csClientDataDefault;
 /* ======== csImage: uint8_t pixels ======== */
 
 /**
+ * @name csImage: uint8_t pixels
+ * @{
+ */
+/**
  * @brief The null csImage: the type's descriptor, every other field zero. Copy it
  * into a record of your own for a valid record without pixels; never free it.
  */
@@ -796,8 +800,14 @@ TI_API uint8_t csImageZGet(const csImage* image, int x, int y);
  */
 TI_API uint8_t csImageZPut(csImage* image, int x, int y, uint8_t value);
 
+/** @} */
+
 /* ======== csSImage: int16_t pixels ======== */
 
+/**
+ * @name csSImage: int16_t pixels
+ * @{
+ */
 /**
  * @brief The null csSImage: the type's descriptor, every other field zero. Copy it
  * into a record of your own for a valid record without pixels; never free it.
@@ -1294,8 +1304,14 @@ TI_API int16_t csSImageZGet(const csSImage* image, int x, int y);
  */
 TI_API int16_t csSImageZPut(csSImage* image, int x, int y, int16_t value);
 
+/** @} */
+
 /* ======== csLImage: int32_t pixels ======== */
 
+/**
+ * @name csLImage: int32_t pixels
+ * @{
+ */
 /**
  * @brief The null csLImage: the type's descriptor, every other field zero. Copy it
  * into a record of your own for a valid record without pixels; never free it.
@@ -1792,8 +1808,14 @@ TI_API int32_t csLImageZGet(const csLImage* image, int x, int y);
  */
 TI_API int32_t csLImageZPut(csLImage* image, int x, int y, int32_t value);
 
+/** @} */
+
 /* ======== csFImage: float pixels ======== */
 
+/**
+ * @name csFImage: float pixels
+ * @{
+ */
 /**
  * @brief The null csFImage: the type's descriptor, every other field zero. Copy it
  * into a record of your own for a valid record without pixels; never free it.
@@ -2290,8 +2312,14 @@ TI_API float csFImageZGet(const csFImage* image, int x, int y);
  */
 TI_API float csFImageZPut(csFImage* image, int x, int y, float value);
 
+/** @} */
+
 /* ======== csUSImage: uint16_t pixels ======== */
 
+/**
+ * @name csUSImage: uint16_t pixels
+ * @{
+ */
 /**
  * @brief The null csUSImage: the type's descriptor, every other field zero. Copy it
  * into a record of your own for a valid record without pixels; never free it.
@@ -2788,8 +2816,14 @@ TI_API uint16_t csUSImageZGet(const csUSImage* image, int x, int y);
  */
 TI_API uint16_t csUSImageZPut(csUSImage* image, int x, int y, uint16_t value);
 
+/** @} */
+
 /* ======== csULImage: uint32_t pixels ======== */
 
+/**
+ * @name csULImage: uint32_t pixels
+ * @{
+ */
 /**
  * @brief The null csULImage: the type's descriptor, every other field zero. Copy it
  * into a record of your own for a valid record without pixels; never free it.
@@ -3286,8 +3320,14 @@ TI_API uint32_t csULImageZGet(const csULImage* image, int x, int y);
  */
 TI_API uint32_t csULImageZPut(csULImage* image, int x, int y, uint32_t value);
 
+/** @} */
+
 /* ======== csBImage: binary pixels ======== */
 
+/**
+ * @name csBImage: binary pixels
+ * @{
+ */
 /**
  * @brief The null csBImage: the type's descriptor, every other field zero
  * (originBit 0). Copy it into a record of your own for a valid record without
@@ -3776,7 +3816,14 @@ TI_API int csBImageZGet(const csBImage* image, int x, int y);
  */
 TI_API int csBImageZPut(csBImage* image, int x, int y, int value);
 
+/** @} */
+
 /* ======== csVImage: the generic handle over a record of any type ======== */
+
+/**
+ * @name csVImage: the generic handle over a record of any type
+ * @{
+ */
 
 /**
  * @brief Replaces the record held in a slot, releasing the old one through its own type.
@@ -4025,6 +4072,8 @@ TI_API int csVImageX0(const csVImage* image);
  * @return the region's y0.
  */
 TI_API int csVImageY0(const csVImage* image);
+
+/** @} */
 
 
 #ifdef __cplusplus

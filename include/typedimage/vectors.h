@@ -235,6 +235,11 @@ TI_STATIC_ASSERT(sizeof(cstd_vector_vector_cimg_image8ConstShareable) == 112, cs
 /* ======== vectors of cimg_image8: cstd_vector_cimg_image8 and cstd_vector_cimg_image8Shareable ======== */
 
 /**
+ * @name cstd_vector_cimg_image8 and cstd_vector_cimg_image8Shareable: vectors of cimg_image8
+ * @{
+ */
+
+/**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
  *
  * @param v raw storage for the vector; must not be null. End it with cstd_vector_cimg_image8_destruct.
@@ -935,7 +940,14 @@ TI_API ti_status cstd_vector_cimg_image8Shareable_getTypename(const cstd_vectorS
  */
 TI_API ti_status cstd_vector_cimg_image8__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_image8Const: cstd_vector_cimg_image8Const and cstd_vector_cimg_image8ConstShareable ======== */
+
+/**
+ * @name cstd_vector_cimg_image8Const and cstd_vector_cimg_image8ConstShareable: vectors of cimg_image8Const
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -1638,7 +1650,14 @@ TI_API ti_status cstd_vector_cimg_image8ConstShareable_getTypename(const cstd_ve
  */
 TI_API ti_status cstd_vector_cimg_image8Const__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_image16: cstd_vector_cimg_image16 and cstd_vector_cimg_image16Shareable ======== */
+
+/**
+ * @name cstd_vector_cimg_image16 and cstd_vector_cimg_image16Shareable: vectors of cimg_image16
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -2341,7 +2360,14 @@ TI_API ti_status cstd_vector_cimg_image16Shareable_getTypename(const cstd_vector
  */
 TI_API ti_status cstd_vector_cimg_image16__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_image16Const: cstd_vector_cimg_image16Const and cstd_vector_cimg_image16ConstShareable ======== */
+
+/**
+ * @name cstd_vector_cimg_image16Const and cstd_vector_cimg_image16ConstShareable: vectors of cimg_image16Const
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -3044,7 +3070,14 @@ TI_API ti_status cstd_vector_cimg_image16ConstShareable_getTypename(const cstd_v
  */
 TI_API ti_status cstd_vector_cimg_image16Const__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_image32: cstd_vector_cimg_image32 and cstd_vector_cimg_image32Shareable ======== */
+
+/**
+ * @name cstd_vector_cimg_image32 and cstd_vector_cimg_image32Shareable: vectors of cimg_image32
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -3747,7 +3780,14 @@ TI_API ti_status cstd_vector_cimg_image32Shareable_getTypename(const cstd_vector
  */
 TI_API ti_status cstd_vector_cimg_image32__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_image32Const: cstd_vector_cimg_image32Const and cstd_vector_cimg_image32ConstShareable ======== */
+
+/**
+ * @name cstd_vector_cimg_image32Const and cstd_vector_cimg_image32ConstShareable: vectors of cimg_image32Const
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -4450,7 +4490,14 @@ TI_API ti_status cstd_vector_cimg_image32ConstShareable_getTypename(const cstd_v
  */
 TI_API ti_status cstd_vector_cimg_image32Const__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_window8: cstd_vector_cimg_window8 and cstd_vector_cimg_window8Shareable ======== */
+
+/**
+ * @name cstd_vector_cimg_window8 and cstd_vector_cimg_window8Shareable: vectors of cimg_window8
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -5153,7 +5200,14 @@ TI_API ti_status cstd_vector_cimg_window8Shareable_getTypename(const cstd_vector
  */
 TI_API ti_status cstd_vector_cimg_window8__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_window8Const: cstd_vector_cimg_window8Const and cstd_vector_cimg_window8ConstShareable ======== */
+
+/**
+ * @name cstd_vector_cimg_window8Const and cstd_vector_cimg_window8ConstShareable: vectors of cimg_window8Const
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -5856,7 +5910,14 @@ TI_API ti_status cstd_vector_cimg_window8ConstShareable_getTypename(const cstd_v
  */
 TI_API ti_status cstd_vector_cimg_window8Const__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_window16: cstd_vector_cimg_window16 and cstd_vector_cimg_window16Shareable ======== */
+
+/**
+ * @name cstd_vector_cimg_window16 and cstd_vector_cimg_window16Shareable: vectors of cimg_window16
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -6559,7 +6620,14 @@ TI_API ti_status cstd_vector_cimg_window16Shareable_getTypename(const cstd_vecto
  */
 TI_API ti_status cstd_vector_cimg_window16__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_window16Const: cstd_vector_cimg_window16Const and cstd_vector_cimg_window16ConstShareable ======== */
+
+/**
+ * @name cstd_vector_cimg_window16Const and cstd_vector_cimg_window16ConstShareable: vectors of cimg_window16Const
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -7262,7 +7330,14 @@ TI_API ti_status cstd_vector_cimg_window16ConstShareable_getTypename(const cstd_
  */
 TI_API ti_status cstd_vector_cimg_window16Const__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_window32: cstd_vector_cimg_window32 and cstd_vector_cimg_window32Shareable ======== */
+
+/**
+ * @name cstd_vector_cimg_window32 and cstd_vector_cimg_window32Shareable: vectors of cimg_window32
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -7965,7 +8040,14 @@ TI_API ti_status cstd_vector_cimg_window32Shareable_getTypename(const cstd_vecto
  */
 TI_API ti_status cstd_vector_cimg_window32__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cimg_window32Const: cstd_vector_cimg_window32Const and cstd_vector_cimg_window32ConstShareable ======== */
+
+/**
+ * @name cstd_vector_cimg_window32Const and cstd_vector_cimg_window32ConstShareable: vectors of cimg_window32Const
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -8668,7 +8750,14 @@ TI_API ti_status cstd_vector_cimg_window32ConstShareable_getTypename(const cstd_
  */
 TI_API ti_status cstd_vector_cimg_window32Const__unused__(void);
 
+/** @} */
+
 /* ======== vectors of cstd_vector_cimg_image8Const: cstd_vector_vector_cimg_image8Const and cstd_vector_vector_cimg_image8ConstShareable ======== */
+
+/**
+ * @name cstd_vector_vector_cimg_image8Const and cstd_vector_vector_cimg_image8ConstShareable: vectors of cstd_vector_cimg_image8Const
+ * @{
+ */
 
 /**
  * @brief Builds a vector of @p count empty elements (unbound views, unbound window records or empty vectors) in the caller's storage.
@@ -9370,6 +9459,8 @@ TI_API ti_status cstd_vector_vector_cimg_image8ConstShareable_getTypename(const 
  * @return 0.
  */
 TI_API ti_status cstd_vector_vector_cimg_image8Const__unused__(void);
+
+/** @} */
 
 
 #ifdef __cplusplus

@@ -252,6 +252,10 @@ extern "C" {
 /* ---- cimg_imageConst: read-only views ---- */
 
 /**
+ * @name cimg_imageConst: read-only views
+ * @{
+ */
+/**
  * @brief Makes one view share the transform of another.
  *
  * The views share the transform object, not the slot: replacing the source's transform later
@@ -479,8 +483,14 @@ TI_API ti_status cimg_imageConst_window(cimg_imageConst* view, int32_t x, int32_
  */
 TI_API ti_status cimg_imageConst_windowRootPixels(cimg_imageConst* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
+/** @} */
+
 /* ---- cimg_image: writable views ---- */
 
+/**
+ * @name cimg_image: writable views
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -694,8 +704,14 @@ TI_API ti_status cimg_image_window(cimg_image* view, int32_t x, int32_t y, int32
  */
 TI_API ti_status cimg_image_windowRootPixels(cimg_image* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
+/** @} */
+
 /* ---- cimg_windowConst: read-only window records ---- */
 
+/**
+ * @name cimg_windowConst: read-only window records
+ * @{
+ */
 /**
  * @brief The common rectangle of the windows of two window records, in image coordinates.
  *
@@ -767,8 +783,14 @@ TI_API ti_status cimg_windowConst_window(cimg_windowConst* window, int32_t x, in
  */
 TI_API ti_status cimg_windowConst_windowRect(cimg_windowConst* window, const cstd_rect32* rect, int32_t* clipped);
 
+/** @} */
+
 /* ---- cimg_window: writable window records ---- */
 
+/**
+ * @name cimg_window: writable window records
+ * @{
+ */
 /**
  * @brief Reads the window of a window record in image coordinates.
  *
@@ -826,10 +848,17 @@ TI_API ti_status cimg_window_window(cimg_window* window, int32_t x, int32_t y, i
  */
 TI_API ti_status cimg_window_windowRect(cimg_window* window, const cstd_rect32* rect, int32_t* clipped);
 
+/** @} */
+
 /* ======== views and window records of pixel type 8 ======== */
 
-/* ---- cimg_image8Const: read-only views; each operation runs cimg_imageConst_<operation> ---- */
+/* ---- cimg_image8Const: read-only views ---- */
 
+/**
+ * @name cimg_image8Const: read-only views
+ * Each operation runs cimg_imageConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -1058,8 +1087,15 @@ TI_API ti_status cimg_image8Const_window(cimg_image8Const* view, int32_t x, int3
  */
 TI_API ti_status cimg_image8Const_windowRootPixels(cimg_image8Const* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_image8: writable views; each operation runs cimg_image_<operation> ---- */
+/** @} */
 
+/* ---- cimg_image8: writable views ---- */
+
+/**
+ * @name cimg_image8: writable views
+ * Each operation runs cimg_image_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -1273,8 +1309,15 @@ TI_API ti_status cimg_image8_window(cimg_image8* view, int32_t x, int32_t y, int
  */
 TI_API ti_status cimg_image8_windowRootPixels(cimg_image8* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_window8Const: read-only window records; each operation runs cimg_windowConst_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window8Const: read-only window records ---- */
+
+/**
+ * @name cimg_window8Const: read-only window records
+ * Each operation runs cimg_windowConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief The common rectangle of the windows of two window records, in image coordinates.
  *
@@ -1346,8 +1389,15 @@ TI_API ti_status cimg_window8Const_window(cimg_window8Const* window, int32_t x, 
  */
 TI_API ti_status cimg_window8Const_windowRect(cimg_window8Const* window, const cstd_rect32* rect, int32_t* clipped);
 
-/* ---- cimg_window8: writable window records; each operation runs cimg_window_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window8: writable window records ---- */
+
+/**
+ * @name cimg_window8: writable window records
+ * Each operation runs cimg_window_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Reads the window of a window record in image coordinates.
  *
@@ -1405,10 +1455,17 @@ TI_API ti_status cimg_window8_window(cimg_window8* window, int32_t x, int32_t y,
  */
 TI_API ti_status cimg_window8_windowRect(cimg_window8* window, const cstd_rect32* rect, int32_t* clipped);
 
+/** @} */
+
 /* ======== views and window records of pixel type 16 ======== */
 
-/* ---- cimg_image16Const: read-only views; each operation runs cimg_imageConst_<operation> ---- */
+/* ---- cimg_image16Const: read-only views ---- */
 
+/**
+ * @name cimg_image16Const: read-only views
+ * Each operation runs cimg_imageConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -1637,8 +1694,15 @@ TI_API ti_status cimg_image16Const_window(cimg_image16Const* view, int32_t x, in
  */
 TI_API ti_status cimg_image16Const_windowRootPixels(cimg_image16Const* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_image16: writable views; each operation runs cimg_image_<operation> ---- */
+/** @} */
 
+/* ---- cimg_image16: writable views ---- */
+
+/**
+ * @name cimg_image16: writable views
+ * Each operation runs cimg_image_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -1852,8 +1916,15 @@ TI_API ti_status cimg_image16_window(cimg_image16* view, int32_t x, int32_t y, i
  */
 TI_API ti_status cimg_image16_windowRootPixels(cimg_image16* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_window16Const: read-only window records; each operation runs cimg_windowConst_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window16Const: read-only window records ---- */
+
+/**
+ * @name cimg_window16Const: read-only window records
+ * Each operation runs cimg_windowConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief The common rectangle of the windows of two window records, in image coordinates.
  *
@@ -1925,8 +1996,15 @@ TI_API ti_status cimg_window16Const_window(cimg_window16Const* window, int32_t x
  */
 TI_API ti_status cimg_window16Const_windowRect(cimg_window16Const* window, const cstd_rect32* rect, int32_t* clipped);
 
-/* ---- cimg_window16: writable window records; each operation runs cimg_window_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window16: writable window records ---- */
+
+/**
+ * @name cimg_window16: writable window records
+ * Each operation runs cimg_window_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Reads the window of a window record in image coordinates.
  *
@@ -1984,10 +2062,17 @@ TI_API ti_status cimg_window16_window(cimg_window16* window, int32_t x, int32_t 
  */
 TI_API ti_status cimg_window16_windowRect(cimg_window16* window, const cstd_rect32* rect, int32_t* clipped);
 
+/** @} */
+
 /* ======== views and window records of pixel type 16s ======== */
 
-/* ---- cimg_image16sConst: read-only views; each operation runs cimg_imageConst_<operation> ---- */
+/* ---- cimg_image16sConst: read-only views ---- */
 
+/**
+ * @name cimg_image16sConst: read-only views
+ * Each operation runs cimg_imageConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -2216,8 +2301,15 @@ TI_API ti_status cimg_image16sConst_window(cimg_image16sConst* view, int32_t x, 
  */
 TI_API ti_status cimg_image16sConst_windowRootPixels(cimg_image16sConst* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_image16s: writable views; each operation runs cimg_image_<operation> ---- */
+/** @} */
 
+/* ---- cimg_image16s: writable views ---- */
+
+/**
+ * @name cimg_image16s: writable views
+ * Each operation runs cimg_image_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -2431,8 +2523,15 @@ TI_API ti_status cimg_image16s_window(cimg_image16s* view, int32_t x, int32_t y,
  */
 TI_API ti_status cimg_image16s_windowRootPixels(cimg_image16s* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_window16sConst: read-only window records; each operation runs cimg_windowConst_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window16sConst: read-only window records ---- */
+
+/**
+ * @name cimg_window16sConst: read-only window records
+ * Each operation runs cimg_windowConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief The common rectangle of the windows of two window records, in image coordinates.
  *
@@ -2504,8 +2603,15 @@ TI_API ti_status cimg_window16sConst_window(cimg_window16sConst* window, int32_t
  */
 TI_API ti_status cimg_window16sConst_windowRect(cimg_window16sConst* window, const cstd_rect32* rect, int32_t* clipped);
 
-/* ---- cimg_window16s: writable window records; each operation runs cimg_window_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window16s: writable window records ---- */
+
+/**
+ * @name cimg_window16s: writable window records
+ * Each operation runs cimg_window_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Reads the window of a window record in image coordinates.
  *
@@ -2563,10 +2669,17 @@ TI_API ti_status cimg_window16s_window(cimg_window16s* window, int32_t x, int32_
  */
 TI_API ti_status cimg_window16s_windowRect(cimg_window16s* window, const cstd_rect32* rect, int32_t* clipped);
 
+/** @} */
+
 /* ======== views and window records of pixel type 32 ======== */
 
-/* ---- cimg_image32Const: read-only views; each operation runs cimg_imageConst_<operation> ---- */
+/* ---- cimg_image32Const: read-only views ---- */
 
+/**
+ * @name cimg_image32Const: read-only views
+ * Each operation runs cimg_imageConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -2795,8 +2908,15 @@ TI_API ti_status cimg_image32Const_window(cimg_image32Const* view, int32_t x, in
  */
 TI_API ti_status cimg_image32Const_windowRootPixels(cimg_image32Const* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_image32: writable views; each operation runs cimg_image_<operation> ---- */
+/** @} */
 
+/* ---- cimg_image32: writable views ---- */
+
+/**
+ * @name cimg_image32: writable views
+ * Each operation runs cimg_image_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -3010,8 +3130,15 @@ TI_API ti_status cimg_image32_window(cimg_image32* view, int32_t x, int32_t y, i
  */
 TI_API ti_status cimg_image32_windowRootPixels(cimg_image32* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_window32Const: read-only window records; each operation runs cimg_windowConst_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window32Const: read-only window records ---- */
+
+/**
+ * @name cimg_window32Const: read-only window records
+ * Each operation runs cimg_windowConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief The common rectangle of the windows of two window records, in image coordinates.
  *
@@ -3083,8 +3210,15 @@ TI_API ti_status cimg_window32Const_window(cimg_window32Const* window, int32_t x
  */
 TI_API ti_status cimg_window32Const_windowRect(cimg_window32Const* window, const cstd_rect32* rect, int32_t* clipped);
 
-/* ---- cimg_window32: writable window records; each operation runs cimg_window_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window32: writable window records ---- */
+
+/**
+ * @name cimg_window32: writable window records
+ * Each operation runs cimg_window_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Reads the window of a window record in image coordinates.
  *
@@ -3142,10 +3276,17 @@ TI_API ti_status cimg_window32_window(cimg_window32* window, int32_t x, int32_t 
  */
 TI_API ti_status cimg_window32_windowRect(cimg_window32* window, const cstd_rect32* rect, int32_t* clipped);
 
+/** @} */
+
 /* ======== views and window records of pixel type 32s ======== */
 
-/* ---- cimg_image32sConst: read-only views; each operation runs cimg_imageConst_<operation> ---- */
+/* ---- cimg_image32sConst: read-only views ---- */
 
+/**
+ * @name cimg_image32sConst: read-only views
+ * Each operation runs cimg_imageConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -3374,8 +3515,15 @@ TI_API ti_status cimg_image32sConst_window(cimg_image32sConst* view, int32_t x, 
  */
 TI_API ti_status cimg_image32sConst_windowRootPixels(cimg_image32sConst* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_image32s: writable views; each operation runs cimg_image_<operation> ---- */
+/** @} */
 
+/* ---- cimg_image32s: writable views ---- */
+
+/**
+ * @name cimg_image32s: writable views
+ * Each operation runs cimg_image_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -3589,8 +3737,15 @@ TI_API ti_status cimg_image32s_window(cimg_image32s* view, int32_t x, int32_t y,
  */
 TI_API ti_status cimg_image32s_windowRootPixels(cimg_image32s* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_window32sConst: read-only window records; each operation runs cimg_windowConst_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window32sConst: read-only window records ---- */
+
+/**
+ * @name cimg_window32sConst: read-only window records
+ * Each operation runs cimg_windowConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief The common rectangle of the windows of two window records, in image coordinates.
  *
@@ -3662,8 +3817,15 @@ TI_API ti_status cimg_window32sConst_window(cimg_window32sConst* window, int32_t
  */
 TI_API ti_status cimg_window32sConst_windowRect(cimg_window32sConst* window, const cstd_rect32* rect, int32_t* clipped);
 
-/* ---- cimg_window32s: writable window records; each operation runs cimg_window_<operation> ---- */
+/** @} */
 
+/* ---- cimg_window32s: writable window records ---- */
+
+/**
+ * @name cimg_window32s: writable window records
+ * Each operation runs cimg_window_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Reads the window of a window record in image coordinates.
  *
@@ -3721,10 +3883,17 @@ TI_API ti_status cimg_window32s_window(cimg_window32s* window, int32_t x, int32_
  */
 TI_API ti_status cimg_window32s_windowRect(cimg_window32s* window, const cstd_rect32* rect, int32_t* clipped);
 
+/** @} */
+
 /* ======== views and window records of pixel type D ======== */
 
-/* ---- cimg_imageDConst: read-only views; each operation runs cimg_imageConst_<operation> ---- */
+/* ---- cimg_imageDConst: read-only views ---- */
 
+/**
+ * @name cimg_imageDConst: read-only views
+ * Each operation runs cimg_imageConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -3953,8 +4122,15 @@ TI_API ti_status cimg_imageDConst_window(cimg_imageDConst* view, int32_t x, int3
  */
 TI_API ti_status cimg_imageDConst_windowRootPixels(cimg_imageDConst* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_imageD: writable views; each operation runs cimg_image_<operation> ---- */
+/** @} */
 
+/* ---- cimg_imageD: writable views ---- */
+
+/**
+ * @name cimg_imageD: writable views
+ * Each operation runs cimg_image_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Makes one view share the transform of another.
  *
@@ -4168,8 +4344,15 @@ TI_API ti_status cimg_imageD_window(cimg_imageD* view, int32_t x, int32_t y, int
  */
 TI_API ti_status cimg_imageD_windowRootPixels(cimg_imageD* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 
-/* ---- cimg_windowDConst: read-only window records; each operation runs cimg_windowConst_<operation> ---- */
+/** @} */
 
+/* ---- cimg_windowDConst: read-only window records ---- */
+
+/**
+ * @name cimg_windowDConst: read-only window records
+ * Each operation runs cimg_windowConst_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief The common rectangle of the windows of two window records, in image coordinates.
  *
@@ -4241,8 +4424,15 @@ TI_API ti_status cimg_windowDConst_window(cimg_windowDConst* window, int32_t x, 
  */
 TI_API ti_status cimg_windowDConst_windowRect(cimg_windowDConst* window, const cstd_rect32* rect, int32_t* clipped);
 
-/* ---- cimg_windowD: writable window records; each operation runs cimg_window_<operation> ---- */
+/** @} */
 
+/* ---- cimg_windowD: writable window records ---- */
+
+/**
+ * @name cimg_windowD: writable window records
+ * Each operation runs cimg_window_<operation> with the same arguments.
+ * @{
+ */
 /**
  * @brief Reads the window of a window record in image coordinates.
  *
@@ -4299,6 +4489,8 @@ TI_API ti_status cimg_windowD_window(cimg_windowD* window, int32_t x, int32_t y,
  * standard types library, passed on. On failure the record is unchanged.
  */
 TI_API ti_status cimg_windowD_windowRect(cimg_windowD* window, const cstd_rect32* rect, int32_t* clipped);
+
+/** @} */
 
 
 #ifdef __cplusplus
