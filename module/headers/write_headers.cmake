@@ -7,8 +7,11 @@
 # header's fixed text, with "@section <name>" lines where the rows of that
 # section go, then "@blocks" and the blocks: "@code <key>" (text written as
 # it stands) or "@doc <key>" (doc text, written as a doc comment followed by
-# the row's decl). A block's @key@ placeholders take the row's values. The
-# headers are written to OUT/<name>.h, each only when its text changed.
+# the row's decl; it must document each parameter of the decl by name, in
+# order, and the result). A block's @key@ placeholders take the row's
+# values; a block field "a/b op" takes block "a op" if there is one, else
+# "b op". The headers are written to OUT/<name>.h, each only when its text
+# changed.
 
 cmake_minimum_required(VERSION 3.25)
 
