@@ -4,6 +4,7 @@
 // wide and the region's height high.
 #include "bridges/bridge_steps.hpp"
 #include "typedimage/bridges.h"
+#include "typedimage/bridges.def"
 
 namespace ti::bridges {
 namespace {

@@ -4,6 +4,7 @@
 #include "bridges/bridge_steps.hpp"
 #include "foundations/cleanup.hpp"
 #include "typedimage/bridges.h"
+#include "typedimage/bridges.def"
 
 namespace ti::bridges {
 namespace {

@@ -4,6 +4,7 @@
 // no client coordinates are set.
 #include "bridges/bridge_steps.hpp"
 #include "typedimage/bridges.h"
+#include "typedimage/bridges.def"
 
 namespace ti::bridges {
 namespace {

@@ -1,7 +1,7 @@
-# Installation: the module, the four stand-ins, all public headers and name
-# tables, a CMake package (typedimage::typedimage, typedimage::siblings) and
-# pkg-config files. The shared libraries and their SONAME links are the
-# component runtime; everything else, the .so links included, is dev.
+# Installation: the module, the four stand-ins, all public headers, a CMake
+# package (typedimage::typedimage, typedimage::siblings) and pkg-config files.
+# The shared libraries and their SONAME links are the component runtime;
+# everything else, the .so links included, is dev.
 include(CMakePackageConfigHelpers)
 
 install(TARGETS typedimage csys cstd cmath cimg siblings
@@ -10,8 +10,9 @@ install(TARGETS typedimage csys cstd cmath cimg siblings
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The name tables (*.def) are build inputs: the headers are written out.
 install(DIRECTORY include/typedimage DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
+  FILES_MATCHING PATTERN "*.h")
 # The stand-ins' internal.h headers serve the stand-ins only and stay behind;
 # csys/test.h is installed for tests that drive faults.
 foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "typedimage/views.h"
+#include "typedimage/views.def"
 
 namespace ti_fuzz {
 

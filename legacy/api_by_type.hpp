@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "typedimage/legacy.h"
+#include "typedimage/legacy.def"
 
 namespace ti::legacy {
 

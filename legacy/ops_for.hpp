@@ -5,6 +5,7 @@
 #include "legacy/binary_ops.hpp"
 #include "legacy/byte_ops.hpp"
 #include "legacy/type_descriptor.hpp"
+#include "typedimage/legacy.def"
 
 namespace ti::legacy {
 

@@ -5,6 +5,7 @@
 
 #include "foundations/siblings.hpp"
 #include "typedimage/vectors.h"
+#include "typedimage/vectors.def"
 
 namespace ti::vectors {
 

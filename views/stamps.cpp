@@ -3,6 +3,7 @@
 // unchanged to the one untyped implementation (views/views_impl.hpp).
 #include "typedimage/views.h"
 #include "views/views_impl.hpp"
+#include "typedimage/views.def"
 
 #define TI_VIEW_ARG(p) ::ti::views::asView(p)
 #define TI_WINDOW_ARG(p) ::ti::views::asWindow(p)

@@ -9,6 +9,8 @@
 
 #include <stdint.h>
 
+#include "typedimage/api.h"
+
 /**
 ** The result of a view, window-record, vector or bridge operation: 0 or
 ** positive is success, negative is failure. Failures of the sibling
@@ -81,22 +83,5 @@ static inline const char* ti_statusText(ti_status status) {
     default: return status >= 0 ? "success" : "unknown failure";
     }
 }
-
-#if defined(TYPEDIMAGE_BUILDING)
-#define TI_API __attribute__((visibility("default")))
-#else
-#define TI_API
-#endif
-
-#ifdef __cplusplus
-#define TI_EXTERN_C_BEGIN extern "C" {
-#define TI_EXTERN_C_END }
-#else
-#define TI_EXTERN_C_BEGIN
-#define TI_EXTERN_C_END
-#endif
-
-/* Expands a parenthesised parameter list without its parentheses. */
-#define TI_UNPAREN(...) __VA_ARGS__
 
 #endif

@@ -1,8 +1,9 @@
-/*
-** typedimage: the typed-image module. Typed image views and window records,
-** typed vectors, the legacy image API with its generic handle, the bridges
-** between them and (from C++) the cxImage95 adapter.
-*/
+/**
+ * @file
+ * @brief typedimage, the typed-image module: typed image views and window
+ * records, typed vectors, the legacy image API with its generic handle, the
+ * bridges between them and (from C++) the cxImage95 adapter.
+ */
 #ifndef TYPEDIMAGE_TYPEDIMAGE_H
 #define TYPEDIMAGE_TYPEDIMAGE_H
 

@@ -11,6 +11,7 @@
 
 #include "tests/support/fixture.hpp"
 #include "typedimage/typedimage.h"
+#include "typedimage/legacy.def"
 
 // Memory that can't be had is a null from malloc, as the language has it,
 // also under AddressSanitizer (which aborts by default).

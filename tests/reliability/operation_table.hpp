@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "tests/reliability/sweep_scene.hpp"
+#include "typedimage/views.def"
+#include "typedimage/legacy.def"
+#include "typedimage/vectors.def"
+#include "typedimage/bridges.def"
 
 namespace ti_reliability {
 

@@ -19,6 +19,9 @@
 
 #include "typedimage/typedimage.h"
 #include "typedimage/cxImage95.h"
+#include "typedimage/views.def"
+#include "typedimage/legacy.def"
+#include "typedimage/vectors.def"
 
 namespace ti_reliability {
 

@@ -10,6 +10,7 @@
 
 #include "support/fixture.hpp"
 #include "vector_test_support.hpp"
+#include "typedimage/vectors.def"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "tests/views/view_test_support.hpp"
+#include "typedimage/views.def"
 
 namespace views_test {
 namespace {

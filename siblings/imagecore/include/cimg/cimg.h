@@ -27,9 +27,19 @@ extern "C" {
 #define CIMG_API
 #endif
 
-#define CIMG_STATUS_BAD_ARGUMENT ((int32_t)-4001)
-#define CIMG_STATUS_NO_MEMORY ((int32_t)-4002)
-#define CIMG_STATUS_UNBOUND ((int32_t)-4003)
+/* Views of every type share one layout, window records another: a record
+** may be read and written through a pointer to any record type of its layout
+** (typed, untyped, read-only or writable), so converting such pointers is no
+** breach of the aliasing rules. */
+#if defined(__GNUC__)
+#define CIMG_MAY_ALIAS __attribute__((__may_alias__))
+#else
+#define CIMG_MAY_ALIAS
+#endif
+
+#define CIMG_STATUS_BAD_ARGUMENT (-4001)
+#define CIMG_STATUS_NO_MEMORY (-4002)
+#define CIMG_STATUS_UNBOUND (-4003)
 
 /* Fields of every image view record. The last field is the image core's. */
 #define CIMG_VIEW_FIELDS                   \
@@ -60,16 +70,16 @@ extern "C" {
 /* The pixel types of typed views and window records. */
 #define CIMG_PIXEL_TYPES(X) X(8) X(16) X(16s) X(32) X(32s) X(D)
 
-typedef struct cimg_imageConst { CIMG_VIEW_FIELDS } cimg_imageConst;
-typedef struct cimg_image { CIMG_VIEW_FIELDS } cimg_image;
-typedef struct cimg_windowConst { CIMG_WINDOW_FIELDS(const void) } cimg_windowConst;
-typedef struct cimg_window { CIMG_WINDOW_FIELDS(void) } cimg_window;
+typedef struct CIMG_MAY_ALIAS cimg_imageConst { CIMG_VIEW_FIELDS } cimg_imageConst;
+typedef struct CIMG_MAY_ALIAS cimg_image { CIMG_VIEW_FIELDS } cimg_image;
+typedef struct CIMG_MAY_ALIAS cimg_windowConst { CIMG_WINDOW_FIELDS(const void) } cimg_windowConst;
+typedef struct CIMG_MAY_ALIAS cimg_window { CIMG_WINDOW_FIELDS(void) } cimg_window;
 
 #define CIMG_DECLARE_TYPED_RECORDS(T)                                                   \
-    typedef struct cimg_image##T##Const { CIMG_VIEW_FIELDS } cimg_image##T##Const;      \
-    typedef struct cimg_image##T { CIMG_VIEW_FIELDS } cimg_image##T;                    \
-    typedef struct cimg_window##T##Const { CIMG_WINDOW_FIELDS(const void) } cimg_window##T##Const; \
-    typedef struct cimg_window##T { CIMG_WINDOW_FIELDS(void) } cimg_window##T;
+    typedef struct CIMG_MAY_ALIAS cimg_image##T##Const { CIMG_VIEW_FIELDS } cimg_image##T##Const;      \
+    typedef struct CIMG_MAY_ALIAS cimg_image##T { CIMG_VIEW_FIELDS } cimg_image##T;                    \
+    typedef struct CIMG_MAY_ALIAS cimg_window##T##Const { CIMG_WINDOW_FIELDS(const void) } cimg_window##T##Const; \
+    typedef struct CIMG_MAY_ALIAS cimg_window##T { CIMG_WINDOW_FIELDS(void) } cimg_window##T;
 CIMG_PIXEL_TYPES(CIMG_DECLARE_TYPED_RECORDS)
 #undef CIMG_DECLARE_TYPED_RECORDS
 

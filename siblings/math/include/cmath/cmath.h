@@ -23,10 +23,10 @@ extern "C" {
 #define CMATH_API
 #endif
 
-#define CMATH_STATUS_SINGULAR ((int32_t)-3001)   /* transform cannot be inverted */
-#define CMATH_STATUS_NOT_LINEAR ((int32_t)-3002) /* no linear form */
-#define CMATH_STATUS_NO_MEMORY ((int32_t)-3003)
-#define CMATH_STATUS_BAD_ARGUMENT ((int32_t)-3004)
+#define CMATH_STATUS_SINGULAR (-3001)   /* transform cannot be inverted */
+#define CMATH_STATUS_NOT_LINEAR (-3002) /* no linear form */
+#define CMATH_STATUS_NO_MEMORY (-3003)
+#define CMATH_STATUS_BAD_ARGUMENT (-3004)
 
 /* Six doubles: translation x, translation y, then the matrix elements
 ** d2 d3 / d4 d5. */

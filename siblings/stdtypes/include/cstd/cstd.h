@@ -26,7 +26,7 @@ extern "C" {
 #define CSTD_API
 #endif
 
-#define CSTD_STATUS_BAD_ARGUMENT ((int32_t)-2001) /* negative width or height, null pointer */
+#define CSTD_STATUS_BAD_ARGUMENT (-2001) /* negative width or height, null pointer */
 
 typedef struct cstd_rect32 {
     int32_t x;

@@ -25,10 +25,10 @@ extern "C" {
 #define CSYS_API
 #endif
 
-#define CSYS_STATUS_NO_MEMORY ((int32_t)-1001)    /* an allocation failed */
-#define CSYS_STATUS_BAD_ARGUMENT ((int32_t)-1002) /* null argument, element size not positive */
-#define CSYS_STATUS_OUT_OF_RANGE ((int32_t)-1003) /* negative or too large index, position or count */
-#define CSYS_STATUS_OVERFLOW ((int32_t)-1004)     /* a size that cannot be represented */
+#define CSYS_STATUS_NO_MEMORY (-1001)    /* an allocation failed */
+#define CSYS_STATUS_BAD_ARGUMENT (-1002) /* null argument, element size not positive */
+#define CSYS_STATUS_OUT_OF_RANGE (-1003) /* negative or too large index, position or count */
+#define CSYS_STATUS_OVERFLOW (-1004)     /* a size that cannot be represented */
 
 /* ---- memory ------------------------------------------------------------ */
 
