@@ -1,6 +1,7 @@
 // Legacy records generated from image views: generate_<L>_from_cimg_image<T>Const
-// for every row of the view-bridge table, and the whole-image variant for
-// 8-bit views. The records borrow the view's pixels.
+// for every row of the view-bridge table, and the whole-image variants
+// generate_<L>_from_cimg_image<T>ConstEntire of the entire-bridge table. The
+// records borrow the view's pixels.
 #include "bridges/bridge_steps.hpp"
 #include "foundations/cleanup.hpp"
 #include "typedimage/bridges.h"
@@ -42,6 +43,35 @@ ti_status generateFromView(const cimg_imageConst* view, R* record, csClientData*
     return status;
 }
 
+// Fills record with the whole image behind a typed view: a copy of the view
+// set to its entire image, handed to generate.
+template <auto ConstructCopy, class View, class R>
+ti_status generateEntire(const View* view, R* record, csClientData* clientData,
+                         ti_status (*generate)(const View*, R*, csClientData*)) {
+    int32_t bound = 0;
+    ti_status status = cimg_imageConst_getIsBound(asUntypedView(view), &bound);
+    if (status < 0) {
+        return status;
+    }
+    if (bound == 0) {
+        setEmptyRegion(&record->region);
+        return status;
+    }
+    View copy;
+    status = ConstructCopy(&copy, view);
+    if (status < 0) {
+        return status;
+    }
+    ti::CleanupList list;
+    list.add<cimg_imageConst_destruct>(asUntypedView(&copy));
+    status = cimg_imageConst_setEntire(asUntypedView(&copy));
+    if (status < 0) {
+        return list.run(status);
+    }
+    status = generate(&copy, record, clientData);
+    return list.run(status);
+}
+
 }  // namespace
 }  // namespace ti::bridges
 
@@ -55,31 +85,13 @@ extern "C" {
 TI_VIEW_BRIDGES(TI_DEFINE_VIEW_BRIDGE)
 #undef TI_DEFINE_VIEW_BRIDGE
 
-ti_status generate_csImage_from_cimg_image8ConstEntire(const cimg_image8Const* view, csImage* image,
-                                                       csClientData* clientData) {
-    using namespace ti::bridges;
-    int32_t bound = 0;
-    ti_status status = cimg_imageConst_getIsBound(asUntypedView(view), &bound);
-    if (status < 0) {
-        return status;
+#define TI_DEFINE_ENTIRE_BRIDGE(L, T)                                                                  \
+    ti_status generate_##L##_from_cimg_image##T##ConstEntire(const cimg_image##T##Const* view, L* image, \
+                                                             csClientData* clientData) {                 \
+        return ti::bridges::generateEntire<cimg_image##T##Const_constructCopy>(                          \
+            view, image, clientData, &generate_##L##_from_cimg_image##T##Const);                          \
     }
-    if (bound == 0) {
-        setEmptyRegion(&image->region);
-        return status;
-    }
-    cimg_image8Const copy;
-    status = cimg_image8Const_constructCopy(&copy, view);
-    if (status < 0) {
-        return status;
-    }
-    ti::CleanupList list;
-    list.add<cimg_imageConst_destruct>(asUntypedView(&copy));
-    status = cimg_imageConst_setEntire(asUntypedView(&copy));
-    if (status < 0) {
-        return list.run(status);
-    }
-    status = generate_csImage_from_cimg_image8Const(&copy, image, clientData);
-    return list.run(status);
-}
+TI_ENTIRE_BRIDGES(TI_DEFINE_ENTIRE_BRIDGE)
+#undef TI_DEFINE_ENTIRE_BRIDGE
 
 }  // extern "C"

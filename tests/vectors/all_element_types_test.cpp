@@ -48,6 +48,9 @@ struct ForwardingOp {
 #define TI_TEST_FORWARD_SHAREABLE(T, KIND, name, engineOp, params, args) \
     TI_TEST_FORWARD_SHAREABLE_##KIND(T, name, engineOp)
 
+// The further exports by the name of their implementation: entry_getTypename, ...
+#define TI_TEST_ENTRY(T, SLOT, suffix, impl, params, args) static constexpr auto entry_##impl = &cstd_vector_##T##suffix;
+
 #define TI_TEST_FAMILY(T, E, S, KIND)                                                                    \
     struct Family_##T {                                                                                  \
         using Element = E;                                                                               \
@@ -71,9 +74,7 @@ struct ForwardingOp {
         static constexpr auto shareablePushBack = &cstd_vector_##T##Shareable_pushBack;                  \
         static constexpr auto shareableGetSize = &cstd_vector_##T##Shareable_getSize;                    \
         static constexpr auto shareableQuery = &cstd_vector_##T##Shareable_queryInterfaceByTypename;     \
-        static constexpr auto getTypename = &cstd_vector_##T##Shareable_getTypename;                     \
-        static constexpr auto queryFinal_ = &cstd_vector_##T##Shareable_queryInterfaceByTypename_;       \
-        static constexpr auto unused = &cstd_vector_##T##__unused__;                                     \
+        TI_VECTOR_ENTRY_OPS(TI_TEST_ENTRY, T)                                                            \
         static std::vector<ForwardingOp> forwardingOps() {                                               \
             return {TI_PLAIN_OPS(TI_TEST_FORWARD_PLAIN, T, E, S, M)                                      \
                         TI_SHAREABLE_OPS(TI_TEST_FORWARD_SHAREABLE, T, E, S, M)};                        \
@@ -222,8 +223,8 @@ TYPED_TEST(AllElementTypes, HeapVectorsHoldTheRowsElements) {
     EXPECT_EQ(size, 1);
 
     const cstd_utf16* name = nullptr;
-    EXPECT_EQ(s->engine_.interface_->getTypename, F::getTypename);
-    EXPECT_EQ(s->engine_.interface_->queryInterfaceByTypename, F::queryFinal_);
+    EXPECT_EQ(s->engine_.interface_->getTypename, F::entry_getTypename);
+    EXPECT_EQ(s->engine_.interface_->queryInterfaceByTypename, F::entry_queryInterfaceByTypenameFinal);
     ASSERT_EQ(s->engine_.interface_->getTypename(TI_ENGINE(s), &name), 0);
     EXPECT_EQ(std::u16string_view(name), F::kTypeName);
     void* found = nullptr;
@@ -242,7 +243,7 @@ TYPED_TEST(AllElementTypes, ForwardersReachTheirEngineOperation) {
         EXPECT_EQ(op.call(), -1234) << op.name;
         EXPECT_EQ(csys_test_callCount(op.engineOp.c_str()), 1) << op.name;
     }
-    EXPECT_EQ(TypeParam::unused(), 0);
+    EXPECT_EQ(TypeParam::entry_referTo(), 0);
 }
 
 }  // namespace
