@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/fixture.hpp"
+#include "support/table_types.hpp"
 #include "vector_test_support.hpp"
 #include "typedimage/vectors.def"
 
@@ -82,13 +83,8 @@ struct ForwardingOp {
     };
 TI_ELEMENT_TYPES(TI_TEST_FAMILY)
 
-// The generated list starts with a comma; the first type only absorbs it.
-template <class First, class... Families>
-struct DropFirst {
-    using Types = ::testing::Types<Families...>;
-};
 #define TI_TEST_FAMILY_NAME(T, E, S, KIND) , Family_##T
-using Families = DropFirst<void TI_ELEMENT_TYPES(TI_TEST_FAMILY_NAME)>::Types;
+using Families = ti_test::TableTypes<void TI_ELEMENT_TYPES(TI_TEST_FAMILY_NAME)>;
 
 // A live element of the family's type: a bound view, a filled window record
 // or an inner vector holding one bound view.
