@@ -1,12 +1,13 @@
 // The shareable typed vectors cstd_vector_<T>Shareable: per row of
 // TI_ELEMENT_TYPES the type's UTF-16 name, its interface table, the family
-// stamped from TI_SHAREABLE_OPS and the further exports stamped from
-// TI_VECTOR_ENTRY_OPS (the interface table's two operations and one that
+// stamped from TI_SHAREABLE_OP_ROWS and the further exports stamped from
+// TI_VECTOR_ENTRY_OP_ROWS (the interface table's two operations and one that
 // refers to the whole plain family).
 #include "vectors/element_tables.hpp"
 #include "vectors/engine_object.hpp"
 #include "vectors/heap_vectors.hpp"
 #include "vectors/shareable_construct.hpp"
+#include "vectors/stamp_ops.hpp"
 #include "vectors/type_queries.hpp"
 
 namespace ti::vectors {
@@ -17,21 +18,21 @@ namespace {
 TI_ELEMENT_TYPES(TI_DEFINE_TYPE_NAME)
 #undef TI_DEFINE_TYPE_NAME
 
-#define TI_INTERFACE_SLOT_INTERFACE(T, suffix) &cstd_vector_##T##suffix,
-#define TI_INTERFACE_SLOT_NONE(T, suffix)
-#define TI_INTERFACE_SLOT(T, SLOT, suffix, impl, params, args) TI_INTERFACE_SLOT_##SLOT(T, suffix)
+#define TI_INTERFACE_SLOT_INTERFACE(NAME) &NAME,
+#define TI_INTERFACE_SLOT_NONE(NAME)
+#define TI_INTERFACE_SLOT(NAME, FAMILY, KIND, T, E, S, name, target, params, args) TI_INTERFACE_SLOT_##KIND(NAME)
 #define TI_DEFINE_INTERFACE_TABLE(T, E, S, KIND) \
-    constexpr cstd_vectorShareableVtable interfaceTable_##T = {TI_VECTOR_ENTRY_OPS(TI_INTERFACE_SLOT, T)};
+    constexpr cstd_vectorShareableVtable interfaceTable_##T = {TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_INTERFACE_SLOT)};
 TI_ELEMENT_TYPES(TI_DEFINE_INTERFACE_TABLE)
 #undef TI_DEFINE_INTERFACE_TABLE
 #undef TI_INTERFACE_SLOT
 
 // Every operation of a plain family, by address.
 using AnyFunction = void (*)();
-#define TI_REFER_PLAIN_OP(T, KIND, name, engineOp, params, args) \
-    reinterpret_cast<AnyFunction>(&cstd_vector_##T##_##name),
+#define TI_REFER_PLAIN_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    reinterpret_cast<AnyFunction>(&NAME),
 #define TI_DEFINE_PLAIN_FAMILY(T, E, S, KIND) \
-    const AnyFunction plainFamily_##T[] = {TI_PLAIN_OPS(TI_REFER_PLAIN_OP, T, E, S, 0)};
+    const AnyFunction plainFamily_##T[] = {TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_REFER_PLAIN_OP)};
 TI_ELEMENT_TYPES(TI_DEFINE_PLAIN_FAMILY)
 #undef TI_DEFINE_PLAIN_FAMILY
 #undef TI_REFER_PLAIN_OP
@@ -115,16 +116,7 @@ ti_status ti_vectors_entry_referTo(const ti::vectors::AnyFunction (&family)[N]) 
 
 }  // namespace
 
-#define TI_SHAREABLE_BODY_ENGINE(name, engineOp, args) return cstd_vectorShareable_##engineOp args;
-#define TI_SHAREABLE_BODY_OWN(name, engineOp, args) return ti_vectors_shareable_##name args;
-#define TI_DEFINE_SHAREABLE_OP(T, KIND, name, engineOp, params, args) \
-    ti_status cstd_vector_##T##Shareable_##name params { TI_SHAREABLE_BODY_##KIND(name, engineOp, args) }
-#define TI_DEFINE_ENTRY_OP(T, SLOT, suffix, impl, params, args) \
-    ti_status cstd_vector_##T##suffix params { return ti_vectors_entry_##impl args; }
-#define TI_DEFINE_SHAREABLE_FAMILY(T, E, S, KIND)                          \
-    TI_SHAREABLE_OPS(TI_DEFINE_SHAREABLE_OP, T, E, S, TI_ELEMENT_TABLE(T)) \
-    TI_VECTOR_ENTRY_OPS(TI_DEFINE_ENTRY_OP, T)
-
 extern "C" {
-TI_ELEMENT_TYPES(TI_DEFINE_SHAREABLE_FAMILY)
+TI_VECTOR_EACH_FAMILY_OP(shareable, TI_VECTOR_DEFINE_OP)
+TI_VECTOR_EACH_FAMILY_OP(entry, TI_VECTOR_DEFINE_OP)
 }

@@ -39,18 +39,17 @@ struct ForwardingOp {
 #define TI_TEST_SLOTS_INNER(E) \
     {"cstd_vector__constructWithVtable", "cstd_vector__constructCopy", "cstd_vector__assign", "cstd_vector__destruct"}
 
-#define TI_TEST_FORWARD_PLAIN_ENGINE(T, name, engineOp) \
-    {#name, "cstd_vector__" #engineOp, [] { return callWithDefaults(&cstd_vector_##T##_##name); }},
-#define TI_TEST_FORWARD_SHAREABLE_ENGINE(T, name, engineOp) \
-    {#name, "cstd_vectorShareable_" #engineOp, [] { return callWithDefaults(&cstd_vector_##T##Shareable_##name); }},
-#define TI_TEST_FORWARD_PLAIN_OWN(T, name, engineOp)
-#define TI_TEST_FORWARD_SHAREABLE_OWN(T, name, engineOp)
-#define TI_TEST_FORWARD_PLAIN(T, KIND, name, engineOp, params, args) TI_TEST_FORWARD_PLAIN_##KIND(T, name, engineOp)
-#define TI_TEST_FORWARD_SHAREABLE(T, KIND, name, engineOp, params, args) \
-    TI_TEST_FORWARD_SHAREABLE_##KIND(T, name, engineOp)
+#define TI_TEST_ENGINE_plain "cstd_vector__"
+#define TI_TEST_ENGINE_shareable "cstd_vectorShareable_"
+#define TI_TEST_FORWARD_ENGINE(NAME, FAMILY, name, target) \
+    {#name, TI_TEST_ENGINE_##FAMILY #target, [] { return callWithDefaults(&NAME); }},
+#define TI_TEST_FORWARD_OWN(NAME, FAMILY, name, target)
+#define TI_TEST_FORWARD(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    TI_TEST_FORWARD_##KIND(NAME, FAMILY, name, target)
 
 // The further exports by the name of their implementation: entry_getTypename, ...
-#define TI_TEST_ENTRY(T, SLOT, suffix, impl, params, args) static constexpr auto entry_##impl = &cstd_vector_##T##suffix;
+#define TI_TEST_ENTRY(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    static constexpr auto entry_##name = &NAME;
 
 #define TI_TEST_FAMILY(T, E, S, KIND)                                                                    \
     struct Family_##T {                                                                                  \
@@ -75,10 +74,10 @@ struct ForwardingOp {
         static constexpr auto shareablePushBack = &cstd_vector_##T##Shareable_pushBack;                  \
         static constexpr auto shareableGetSize = &cstd_vector_##T##Shareable_getSize;                    \
         static constexpr auto shareableQuery = &cstd_vector_##T##Shareable_queryInterfaceByTypename;     \
-        TI_VECTOR_ENTRY_OPS(TI_TEST_ENTRY, T)                                                            \
+        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_TEST_ENTRY)                                              \
         static std::vector<ForwardingOp> forwardingOps() {                                               \
-            return {TI_PLAIN_OPS(TI_TEST_FORWARD_PLAIN, T, E, S, M)                                      \
-                        TI_SHAREABLE_OPS(TI_TEST_FORWARD_SHAREABLE, T, E, S, M)};                        \
+            return {TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_TEST_FORWARD)                                \
+                        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_TEST_FORWARD)};                      \
         }                                                                                                \
     };
 TI_ELEMENT_TYPES(TI_TEST_FAMILY)
