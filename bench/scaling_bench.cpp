@@ -1,8 +1,10 @@
 // Scaling over threads: every case runs on 1, 2, 4 and 8 threads and on as
 // many threads as the machine has cores. In the private cases each thread
 // works on records of its own, made by the thread before its timed loop;
-// in the shared case every thread windows its own copy of one view over one
-// root block that all threads share. Rates are library calls per second
+// in the shared cases every thread works on its own copy of one view over
+// one root block that all threads share: windows, which only read what is
+// shared, and getWindowEntire, whose temporary copy of the view writes the
+// shared reference counts. Rates are library calls per second
 // summed over the threads, in real time; bench/report divides each rate by
 // the one-thread rate (the speed-up) and by the thread count (the
 // efficiency).
@@ -60,19 +62,14 @@ void finish(benchmark::State& state, bool ok, int64_t callsPerRound) {
 }
 
 // window and getWindowEntire on a view of the thread's.
-bool viewWindowRound(cimg_imageConst* view, const csIRegion& q) {
-    cstd_rect32 entire{};
-    bool ok = cimg_imageConst_window(view, q.x0, q.y0, q.width, q.height, nullptr) >= 0;
-    ok &= cimg_imageConst_getWindowEntire(view, &entire) >= 0;
-    return ok;
-}
-
 void viewWindowPrivate(benchmark::State& state) {
     BoundView view(kSide, kSide);
     const csIRegion q = insideRequest(state.thread_index());
     bool ok = true;
     for (auto _ : state) {
-        ok &= viewWindowRound(view.get(), q);
+        cstd_rect32 entire{};
+        ok &= cimg_imageConst_window(view.get(), q.x0, q.y0, q.width, q.height, nullptr) >= 0;
+        ok &= cimg_imageConst_getWindowEntire(view.get(), &entire) >= 0;
     }
     finish(state, ok, 2);
 }
@@ -84,19 +81,59 @@ const cimg_imageConst* sharedView() {
     return shared.get();
 }
 
-void viewWindowShared(benchmark::State& state) {
-    cimg_imageConst copy{};
-    if (cimg_imageConst_constructCopy(&copy, sharedView()) < 0) {
+// A thread's own copy of the shared view, ended with the object.
+class SharedCopy {
+public:
+    SharedCopy() { ok_ = cimg_imageConst_constructCopy(&copy_, sharedView()) >= 0; }
+    ~SharedCopy() {
+        if (ok_) {
+            cimg_imageConst_destruct(&copy_);
+        }
+    }
+    SharedCopy(const SharedCopy&) = delete;
+    SharedCopy& operator=(const SharedCopy&) = delete;
+
+    bool ok() const { return ok_; }
+    cimg_imageConst* get() { return &copy_; }
+
+private:
+    cimg_imageConst copy_{};
+    bool ok_ = false;
+};
+
+// window, inside and clipped, on the thread's copy: each reads the shared
+// root block's extent and writes only the copy.
+void rootWindowShared(benchmark::State& state) {
+    SharedCopy copy;
+    if (!copy.ok()) {
         state.SkipWithError("cimg_imageConst_constructCopy failed");
         return;
     }
     const csIRegion q = insideRequest(state.thread_index());
+    const csIRegion c = kClippedRequest;
     bool ok = true;
     for (auto _ : state) {
-        ok &= viewWindowRound(&copy, q);
+        ok &= cimg_imageConst_window(copy.get(), q.x0, q.y0, q.width, q.height, nullptr) >= 0;
+        ok &= cimg_imageConst_window(copy.get(), c.x0, c.y0, c.width, c.height, nullptr) >= 0;
     }
-    ok &= cimg_imageConst_destruct(&copy) >= 0;
     finish(state, ok, 2);
+}
+
+// getWindowEntire on the thread's copy: it works on a temporary copy of the
+// view, so every call takes and gives back a share of the root block and of
+// the transform, whose counts all threads write.
+void rootEntireShared(benchmark::State& state) {
+    SharedCopy copy;
+    if (!copy.ok()) {
+        state.SkipWithError("cimg_imageConst_constructCopy failed");
+        return;
+    }
+    bool ok = true;
+    for (auto _ : state) {
+        cstd_rect32 entire{};
+        ok &= cimg_imageConst_getWindowEntire(copy.get(), &entire) >= 0;
+    }
+    finish(state, ok, 1);
 }
 
 // The transform as a shared handle (get, set back) and as a linear value
@@ -214,12 +251,13 @@ void bridges(benchmark::State& state) {
 
 void registerScaling() {
     addScaling("view_window", "private", viewWindowPrivate);
-    addScaling("view_window", "shared", viewWindowShared);
     addScaling("transforms", "private", transforms);
     addScaling("window_record", "private", windowRecords);
     addScaling("vector", "private", vectors);
     addScaling("legacy", "private", legacy);
     addScaling("bridge", "private", bridges);
+    addScaling("root_window", "shared", rootWindowShared);
+    addScaling("root_entire", "shared", rootEntireShared);
 }
 
 }  // namespace bench
