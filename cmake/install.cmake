@@ -1,18 +1,22 @@
 # Installation: the module, the four stand-ins, all public headers and name
 # tables, a CMake package (typedimage::typedimage, typedimage::siblings) and
-# pkg-config files.
+# pkg-config files. The shared libraries and their SONAME links are the
+# component runtime; everything else, the .so links included, is dev.
 include(CMakePackageConfigHelpers)
 
 install(TARGETS typedimage csys cstd cmath cimg siblings
   EXPORT typedimageTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/typedimage DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
+# The stand-ins' internal.h headers serve the stand-ins only and stay behind;
+# csys/test.h is installed for tests that drive faults.
 foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)
-  install(DIRECTORY siblings/${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+  install(DIRECTORY siblings/${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h"
+    PATTERN "internal.h" EXCLUDE)
 endforeach()
 
 install(EXPORT typedimageTargets NAMESPACE typedimage::

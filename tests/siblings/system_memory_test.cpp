@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "csys/csys.h"
+#include "csys/test.h"
 #include "support/fixture.hpp"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "csys/csys.h"
+#include "csys/test.h"
 #include "support/fixture.hpp"
 
 namespace {

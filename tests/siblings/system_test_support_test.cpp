@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "csys/internal.h"
+#include "csys/test.h"
 #include "support/fixture.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "csys/csys.h"
+#include "csys/test.h"
 
 namespace ti_test {
 

@@ -1,5 +1,5 @@
 // Root pixel blocks: geometry checks, creation behind a shared handle and
-// release when the last view lets go.
+// release when the last view lets go; the core tags of newly bound views.
 #include "root_block.hpp"
 
 #include <atomic>
@@ -19,7 +19,16 @@ void deleteRoot(void* object) {
     csysx_free(&raw);
 }
 
-std::atomic<int64_t> coreTagSerial{0};
+// Core tags are handed out in blocks of kTagsPerBlock: a thread takes the
+// next block number from the shared counter once, then serves the block's
+// tags from its own range.
+constexpr int64_t kTagsPerBlock = int64_t{1} << 16;
+std::atomic<int64_t> coreTagBlocks{0};
+
+struct TagRange {
+    int64_t next = 0;
+    int64_t end = 0;
+};
 
 }  // namespace
 
@@ -56,6 +65,15 @@ int32_t makeRoot(cstd_ptrhConst* handle, void* pixels, int32_t ownsPixels, int32
     return csysx_ptrhConstructOwning(handle, block, deleteRoot);
 }
 
-int64_t nextCoreTag() { return coreTagSerial.fetch_add(1, std::memory_order_relaxed) + 1; }
+int64_t nextCoreTag() {
+    thread_local TagRange range;
+    if (__builtin_expect(range.next == range.end, 0)) {
+        // Block b holds the tags b * kTagsPerBlock + 1 ... (b + 1) * kTagsPerBlock: never 0.
+        const int64_t block = coreTagBlocks.fetch_add(1, std::memory_order_relaxed);
+        range.next = block * kTagsPerBlock + 1;
+        range.end = range.next + kTagsPerBlock;
+    }
+    return range.next++;
+}
 
 }  // namespace cimgx

@@ -35,7 +35,8 @@ int32_t checkGeometry(int32_t width, int32_t height, int32_t pitchPixels, int32_
 int32_t makeRoot(cstd_ptrhConst* handle, void* pixels, int32_t ownsPixels, int32_t width,
                  int32_t height, int32_t pitchPixels, int32_t pixelSize);
 
-// A fresh serial for the coreTag_ of a newly bound view.
+// A fresh serial for the coreTag_ of a newly bound view: never 0, unique in
+// the process, with no shared write but once per 2^16 tags of a thread.
 int64_t nextCoreTag();
 
 }  // namespace cimgx

@@ -2,7 +2,8 @@
 //
 // Every block carries a small header in front of the caller's bytes that
 // remembers where the underlying allocation starts, so that one free
-// releases a block of any allocator.
+// releases a block of any allocator, and whether the block is in the live
+// count of the test support.
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -15,9 +16,11 @@ namespace {
 
 struct BlockHeader {
     void* raw;       // what malloc returned
-    uint64_t magic;  // tells our blocks from stray pointers in debug checks
+    uint64_t magic;  // tells our blocks from stray pointers in debug checks,
+                     // and counted blocks from the others
 };
 constexpr uint64_t kMagic = 0x7479706564696d67ull;
+constexpr uint64_t kMagicCounted = kMagic ^ 1;
 
 // Allocates size bytes aligned to `align` (a power of two >= 16).
 void* allocAligned(size_t size, size_t align) {
@@ -33,8 +36,7 @@ void* allocAligned(size_t size, size_t align) {
     start = (start + (align - 1)) & ~static_cast<uintptr_t>(align - 1);
     auto* header = reinterpret_cast<BlockHeader*>(start) - 1;
     header->raw = raw;
-    header->magic = kMagic;
-    csys_live::blocks.fetch_add(1, std::memory_order_relaxed);
+    header->magic = csys_live::enter(csys_live::blocks) ? kMagicCounted : kMagic;
     return reinterpret_cast<void*>(start);
 }
 
@@ -43,10 +45,11 @@ void freeBlock(void* p) {
         return;
     }
     auto* header = static_cast<BlockHeader*>(p) - 1;
-    assert(header->magic == kMagic && "not a block of the system stand-in");
+    const uint64_t magic = header->magic;
+    assert((magic == kMagic || magic == kMagicCounted) && "not a block of the system stand-in");
     header->magic = 0;
     std::free(header->raw);
-    csys_live::blocks.fetch_sub(1, std::memory_order_relaxed);
+    csys_live::leave(csys_live::blocks, magic == kMagicCounted);
 }
 
 // The order in which copyRect may copy its rows so that no row of the

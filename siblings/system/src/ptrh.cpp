@@ -13,6 +13,7 @@ struct Control {
     std::atomic<int64_t> refs;
     void* object;
     void (*deleter)(void*);
+    bool counted;  // in the live count of the test support
 };
 
 Control* control(const cstd_ptrhConst* h) { return static_cast<Control*>(h->control); }
@@ -31,8 +32,9 @@ void release(cstd_ptrhConst* h) {
         if (c->deleter != nullptr) {
             c->deleter(c->object);
         }
+        const bool counted = c->counted;
         delete c;
-        csys_live::shared.fetch_sub(1, std::memory_order_relaxed);
+        csys_live::leave(csys_live::shared, counted);
     }
 }
 
@@ -47,7 +49,7 @@ int32_t csysx_ptrhConstructOwning(cstd_ptrhConst* handle, void* object, void (*d
         }
         return CSYS_STATUS_BAD_ARGUMENT;
     }
-    auto* c = new (std::nothrow) Control{{1}, object, deleter};
+    auto* c = new (std::nothrow) Control{{1}, object, deleter, false};
     if (c == nullptr) {
         if (deleter != nullptr) {
             deleter(object);
@@ -56,7 +58,7 @@ int32_t csysx_ptrhConstructOwning(cstd_ptrhConst* handle, void* object, void (*d
         handle->control = nullptr;
         return CSYS_STATUS_NO_MEMORY;
     }
-    csys_live::shared.fetch_add(1, std::memory_order_relaxed);
+    c->counted = csys_live::enter(csys_live::shared);
     handle->object = object;
     handle->control = c;
     return 0;

@@ -2,6 +2,8 @@
 // operation, found by name, counting its calls and failing the armed one;
 // besides, a count of all counted calls with one fault armed over them
 // whatever their operation, and an optional trace of the operations called.
+// All of it stays untouched until the first csys_test_ call switches test
+// support on.
 #include <atomic>
 #include <cstring>
 #include <map>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "csys/internal.h"
+#include "csys/test.h"
 #include "live_counts.hpp"
 
 struct csys_faultPoint {
@@ -63,7 +66,18 @@ Registry& registry() {
     return *r;
 }
 
+// Every csys_test_ function starts here: test support is on from the first.
+void switchOn() {
+    if (!csysx::testSupportOn.load(std::memory_order_relaxed)) {
+        csysx::testSupportOn.store(true, std::memory_order_relaxed);
+    }
+}
+
 }  // namespace
+
+namespace csysx {
+std::atomic<bool> testSupportOn{false};
+}  // namespace csysx
 
 namespace csys_live {
 std::atomic<int64_t> blocks{0};
@@ -83,7 +97,15 @@ csys_faultPoint* csysx_faultPoint(const char* operation) {
     return it->second.get();
 }
 
-int csysx_faultHit(csys_faultPoint* point, int32_t* status) {
+}  // extern "C"
+
+int csysx::faultHit(std::atomic<csys_faultPoint*>* cached, const char* name, int32_t* status) {
+    // Acquire/release: a point made on another thread is seen whole.
+    csys_faultPoint* point = cached->load(std::memory_order_acquire);
+    if (__builtin_expect(point == nullptr, 0)) {
+        point = csysx_faultPoint(name);  // the same point for every caller of that name
+        cached->store(point, std::memory_order_release);
+    }
     const int64_t n = point->calls.fetch_add(1, std::memory_order_relaxed) + 1;
     AnyCall& a = anyCall();
     const int64_t total = a.calls.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -105,7 +127,10 @@ int csysx_faultHit(csys_faultPoint* point, int32_t* status) {
     return 1;
 }
 
+extern "C" {
+
 void csys_test_failCall(const char* operation, int32_t nth, int32_t status) {
+    switchOn();
     csys_faultPoint* point = csysx_faultPoint(operation);
     if (nth < 1) {
         point->failAt.store(0, std::memory_order_relaxed);
@@ -116,10 +141,12 @@ void csys_test_failCall(const char* operation, int32_t nth, int32_t status) {
 }
 
 int64_t csys_test_callCount(const char* operation) {
+    switchOn();
     return csysx_faultPoint(operation)->calls.load(std::memory_order_relaxed);
 }
 
 void csys_test_reset(void) {
+    switchOn();
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     for (auto& entry : r.points) {
@@ -134,9 +161,13 @@ void csys_test_reset(void) {
     a.trace.clear();
 }
 
-int64_t csys_test_totalCalls(void) { return anyCall().calls.load(std::memory_order_relaxed); }
+int64_t csys_test_totalCalls(void) {
+    switchOn();
+    return anyCall().calls.load(std::memory_order_relaxed);
+}
 
 void csys_test_failNthCall(int64_t nth, int32_t status) {
+    switchOn();
     AnyCall& a = anyCall();
     if (nth < 1) {
         a.failAt.store(0, std::memory_order_relaxed);
@@ -147,6 +178,7 @@ void csys_test_failNthCall(int64_t nth, int32_t status) {
 }
 
 void csys_test_traceCalls(int32_t on) {
+    switchOn();
     AnyCall& a = anyCall();
     std::lock_guard<std::mutex> lock(a.traceMutex);
     a.trace.clear();
@@ -154,6 +186,7 @@ void csys_test_traceCalls(int32_t on) {
 }
 
 const char* csys_test_tracedCall(int64_t n) {
+    switchOn();
     AnyCall& a = anyCall();
     std::lock_guard<std::mutex> lock(a.traceMutex);
     if (n < 1 || n > static_cast<int64_t>(a.trace.size())) {
@@ -162,8 +195,14 @@ const char* csys_test_tracedCall(int64_t n) {
     return a.trace[static_cast<size_t>(n - 1)]->name;
 }
 
-int64_t csys_test_liveBlocks(void) { return csys_live::blocks.load(std::memory_order_relaxed); }
+int64_t csys_test_liveBlocks(void) {
+    switchOn();
+    return csys_live::blocks.load(std::memory_order_relaxed);
+}
 
-int64_t csys_test_liveShared(void) { return csys_live::shared.load(std::memory_order_relaxed); }
+int64_t csys_test_liveShared(void) {
+    switchOn();
+    return csys_live::shared.load(std::memory_order_relaxed);
+}
 
 }  // extern "C"

@@ -1,8 +1,8 @@
 /*
 ** System library stand-in: memory blocks, rectangle copy and fill, the
-** clean-up list, shared reference handles, the generic vector engine and
-** the test support (call counts and fault injection) honoured by all four
-** sibling stand-ins.
+** clean-up list, shared reference handles and the generic vector engine.
+** The test support honoured by all four sibling stand-ins (call counts and
+** fault injection) is declared in csys/test.h.
 **
 ** Statuses are int32: exactly 0 on success, one of the negative CSYS_STATUS_
 ** codes below on failure (or, under fault injection, the armed status). The
@@ -217,34 +217,6 @@ CSYS_API int32_t cstd_vectorShareable_queryInterfaceByTypenameFinal(cstd_vectorS
 /* Asks the object's interface table, so that the typed name is found. */
 CSYS_API int32_t cstd_vectorShareable_queryInterfaceByTypename(cstd_vectorShareable* s,
                                                                const cstd_utf16* name, void** result);
-
-/* ---- test support --------------------------------------------------------- */
-
-/* The nth call from now (1 = the next) of the stand-in operation with that
-** exported name fails with status and does nothing else. nth < 1 disarms
-** the operation's fault. */
-CSYS_API void csys_test_failCall(const char* operation, int32_t nth, int32_t status);
-/* Calls of that operation since the last reset. */
-CSYS_API int64_t csys_test_callCount(const char* operation);
-/* Clears all counts and armed faults. */
-CSYS_API void csys_test_reset(void);
-/* Blocks handed out by the three allocators and not yet freed. */
-CSYS_API int64_t csys_test_liveBlocks(void);
-/* Shared-handle control blocks still alive. */
-CSYS_API int64_t csys_test_liveShared(void);
-/* Calls of all stand-in operations together since the last reset. */
-CSYS_API int64_t csys_test_totalCalls(void);
-/* The nth call from now (1 = the next) of any stand-in operation, whatever
-** its name, fails with status and does nothing else; nth < 1 disarms. This
-** fault is armed besides the per-operation ones; reset disarms it too. */
-CSYS_API void csys_test_failNthCall(int64_t nth, int32_t status);
-/* on != 0: from now on, record the operation of every counted call (the
-** record starts empty); 0: stop recording and forget the record. Reset
-** stops it too. */
-CSYS_API void csys_test_traceCalls(int32_t on);
-/* Exported name of the nth recorded call (1 = the first), or null when
-** fewer were recorded. */
-CSYS_API const char* csys_test_tracedCall(int64_t n);
 
 #ifdef __cplusplus
 }

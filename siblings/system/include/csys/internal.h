@@ -16,9 +16,6 @@ extern "C" {
 /* Fault point of one exported stand-in operation, found by its name. */
 typedef struct csys_faultPoint csys_faultPoint;
 CSYS_API csys_faultPoint* csysx_faultPoint(const char* operation);
-/* Counts the call; returns 1 and stores the armed status when this call is
-** the one to fail. */
-CSYS_API int csysx_faultHit(csys_faultPoint* point, int32_t* status);
 
 CSYS_API int32_t csysx_alloc(size_t size, void** p);
 CSYS_API int32_t csysx_free(void** p);
@@ -30,16 +27,32 @@ CSYS_API int32_t csysx_ptrhDestruct(cstd_ptrhConst* handle);
 #ifdef __cplusplus
 }
 
-/* Opens every exported stand-in operation: counts the call and, when a fault
-** is armed for it, runs the statement `onFault` with `faultStatus_` holding the
-** armed status. */
-#define CSYS_FAULT_POINT(name, onFault)                                        \
-    do {                                                                       \
-        static csys_faultPoint* const faultPoint_ = csysx_faultPoint(name);    \
-        int32_t faultStatus_ = 0;                                              \
-        if (__builtin_expect(csysx_faultHit(faultPoint_, &faultStatus_), 0)) { \
-            onFault;                                                           \
-        }                                                                      \
+#include <atomic>
+
+namespace csysx {
+/* Off until the process first calls a csys_test_ function, then on for
+** good. While off, fault points and the live counts write nothing shared. */
+CSYS_API extern std::atomic<bool> testSupportOn;
+
+/* Counts a call of the operation `name`, whose fault point *point caches
+** (null until first looked up); returns 1 and stores the armed status when
+** this call is the one to fail. Called only while test support is on. */
+CSYS_API int faultHit(std::atomic<csys_faultPoint*>* point, const char* name, int32_t* status);
+}  // namespace csysx
+
+/* Opens every exported stand-in operation. While test support is off it only
+** reads csysx::testSupportOn; once on, it counts the call and, when a fault
+** is armed for it, runs the statement `onFault` with `faultStatus_` holding
+** the armed status. */
+#define CSYS_FAULT_POINT(name, onFault)                                                   \
+    do {                                                                                  \
+        if (__builtin_expect(csysx::testSupportOn.load(std::memory_order_relaxed), 0)) {  \
+            static std::atomic<csys_faultPoint*> faultPoint_{nullptr};                    \
+            int32_t faultStatus_ = 0;                                                     \
+            if (csysx::faultHit(&faultPoint_, name, &faultStatus_)) {                     \
+                onFault;                                                                  \
+            }                                                                             \
+        }                                                                                 \
     } while (0)
 #endif
 

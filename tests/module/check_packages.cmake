@@ -1,0 +1,58 @@
+# The Debian packages: cpack builds them from the build tree; the runtime
+# package alone holds the five shared libraries with their SONAME links and
+# nothing else; with the development package unpacked over it, the fresh
+# directory builds and runs the outside program (outside_check.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/outside_check.cmake)
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/packages
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cpack failed:\n${out}")
+endif()
+foreach(package libtypedimage1 libtypedimage-dev)
+  file(GLOB deb ${WORK_DIR}/packages/${package}_*.deb)
+  list(LENGTH deb n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "cpack made ${n} packages ${package}, not one:\n${out}")
+  endif()
+  string(REPLACE "-" "_" var ${package})
+  set(${var} ${deb})
+endforeach()
+
+set(root ${WORK_DIR}/root)
+set(prefix ${root}/usr)
+execute_process(COMMAND ${DPKG_DEB} -x ${libtypedimage1} ${root} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb could not unpack ${libtypedimage1}")
+endif()
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+list(SORT files)
+set(expected "")
+foreach(lib cimg cmath cstd csys typedimage)
+  list(APPEND expected usr/${LIBDIR}/lib${lib}.so.1 usr/${LIBDIR}/lib${lib}.so.1.0.0)
+  if(NOT IS_SYMLINK ${prefix}/${LIBDIR}/lib${lib}.so.1)
+    message(FATAL_ERROR "lib${lib}.so.1 is not a link to the library")
+  endif()
+endforeach()
+list(SORT expected)
+if(NOT files STREQUAL expected)
+  message(FATAL_ERROR "the runtime package holds\n  ${files}\nnot\n  ${expected}")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} --field ${libtypedimage_dev} Depends
+  OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT depends MATCHES "(^|, )libtypedimage1 \\(= ${VERSION}\\)")
+  message(FATAL_ERROR "the development package depends on '${depends}', not on libtypedimage1 ${VERSION}")
+endif()
+execute_process(COMMAND ${DPKG_DEB} -x ${libtypedimage_dev} ${root} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb could not unpack ${libtypedimage_dev}")
+endif()
+foreach(f ${LIBDIR}/libtypedimage.so include/typedimage/typedimage.h include/cimg/cimg.h
+          ${LIBDIR}/cmake/typedimage/typedimageConfig.cmake ${LIBDIR}/pkgconfig/typedimage.pc)
+  if(NOT EXISTS ${prefix}/${f})
+    message(FATAL_ERROR "not in the packages: ${f}")
+  endif()
+endforeach()
+
+ti_check_outside(${prefix} ${LIBDIR} ${WORK_DIR})
