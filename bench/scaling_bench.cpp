@@ -4,10 +4,9 @@
 // in the shared cases every thread works on its own copy of one view over
 // one root block that all threads share: windows, which only read what is
 // shared, and getWindowEntire, whose temporary copy of the view writes the
-// shared reference counts. Rates are library calls per second
-// summed over the threads, in real time; bench/report divides each rate by
-// the one-thread rate (the speed-up) and by the thread count (the
-// efficiency).
+// shared reference counts. Rates are library calls per second summed over
+// the threads, in real time; bench/report divides each rate by the
+// one-thread rate (the speed-up) and by the thread count (the efficiency).
 //
 // Names: scale_<case>/ours/<private|shared>, to which Google Benchmark adds
 // /real_time/threads:<n>.
