@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,15 @@ template <class... Args>
 ti_status callWithDefaults(ti_status (*f)(Args...)) {
     return f(Args{}...);
 }
+template <auto F>
+ti_status callWithDefaults() {
+    return callWithDefaults(F);
+}
 
 struct ForwardingOp {
-    std::string name;
-    std::string engineOp;
-    std::function<ti_status()> call;
+    const char* name;
+    const char* engineOp;
+    ti_status (*call)();
 };
 
 // The image core or engine operation behind each filled slot of a table.
@@ -38,9 +43,9 @@ struct ForwardingOp {
     {"cstd_vector__constructWithVtable", "cstd_vector__constructCopy", "cstd_vector__assign", "cstd_vector__destruct"}
 
 #define TI_TEST_FORWARD_PLAIN_ENGINE(T, name, engineOp) \
-    {#name, "cstd_vector__" #engineOp, [] { return callWithDefaults(&cstd_vector_##T##_##name); }},
+    {#name, "cstd_vector__" #engineOp, &callWithDefaults<&cstd_vector_##T##_##name>},
 #define TI_TEST_FORWARD_SHAREABLE_ENGINE(T, name, engineOp) \
-    {#name, "cstd_vectorShareable_" #engineOp, [] { return callWithDefaults(&cstd_vector_##T##Shareable_##name); }},
+    {#name, "cstd_vectorShareable_" #engineOp, &callWithDefaults<&cstd_vector_##T##Shareable_##name>},
 #define TI_TEST_FORWARD_PLAIN_OWN(T, name, engineOp)
 #define TI_TEST_FORWARD_SHAREABLE_OWN(T, name, engineOp)
 #define TI_TEST_FORWARD_PLAIN(T, KIND, name, engineOp, params, args) TI_TEST_FORWARD_PLAIN_##KIND(T, name, engineOp)
@@ -73,9 +78,10 @@ struct ForwardingOp {
         static constexpr auto getTypename = &cstd_vector_##T##Shareable_getTypename;                     \
         static constexpr auto queryFinal_ = &cstd_vector_##T##Shareable_queryInterfaceByTypename_;       \
         static constexpr auto unused = &cstd_vector_##T##__unused__;                                     \
-        static std::vector<ForwardingOp> forwardingOps() {                                               \
-            return {TI_PLAIN_OPS(TI_TEST_FORWARD_PLAIN, T, E, S, M)                                      \
-                        TI_SHAREABLE_OPS(TI_TEST_FORWARD_SHAREABLE, T, E, S, M)};                        \
+        static std::span<const ForwardingOp> forwardingOps() {                                           \
+            static constexpr ForwardingOp ops[] = {TI_PLAIN_OPS(TI_TEST_FORWARD_PLAIN, T, E, S, M)       \
+                                                       TI_SHAREABLE_OPS(TI_TEST_FORWARD_SHAREABLE, T, E, S, M)}; \
+            return ops;                                                                                  \
         }                                                                                                \
     };
 TI_ELEMENT_TYPES(TI_TEST_FAMILY)
@@ -237,9 +243,9 @@ TYPED_TEST(AllElementTypes, HeapVectorsHoldTheRowsElements) {
 TYPED_TEST(AllElementTypes, ForwardersReachTheirEngineOperation) {
     for (const ForwardingOp& op : TypeParam::forwardingOps()) {
         csys_test_reset();
-        csys_test_failCall(op.engineOp.c_str(), 1, -1234);
+        csys_test_failCall(op.engineOp, 1, -1234);
         EXPECT_EQ(op.call(), -1234) << op.name;
-        EXPECT_EQ(csys_test_callCount(op.engineOp.c_str()), 1) << op.name;
+        EXPECT_EQ(csys_test_callCount(op.engineOp), 1) << op.name;
     }
     EXPECT_EQ(TypeParam::unused(), 0);
 }
