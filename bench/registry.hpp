@@ -54,5 +54,6 @@ void registerBinaryCopies();
 void registerPixelAccess();
 void registerWindowArithmetic();
 void registerVectors();
+void registerScaling();
 
 }  // namespace bench

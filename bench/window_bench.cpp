@@ -2,9 +2,7 @@
 // cimg_windowConst_window on a window record and csImageWindow into a
 // caller's record, each for a request inside the 1024 x 1024 image and for
 // one that has to be clipped. No reference: the figures are ns per call.
-#include <cstring>
-#include <stdexcept>
-
+#include "bound_view.hpp"
 #include "legacy_records.hpp"
 #include "registry.hpp"
 
@@ -19,31 +17,10 @@ struct Request {
 };
 constexpr Request kRequests[] = {{"inside", {10, 20, 500, 400}}, {"clipped", {-10, 900, 500, 400}}};
 
-// A bound read-only view over a fresh kRootSide x kRootSide root block at
-// image (0, 0), ended with the object.
-class BoundView {
-public:
-    BoundView() {
-        cimg_image view{};
-        if (cimg_image_constructAlloc(&view, kRootSide, kRootSide, kRootSide, 1) < 0) {
-            throw std::runtime_error("cimg_image_constructAlloc failed");
-        }
-        std::memcpy(&view_, &view, sizeof view_);
-    }
-    ~BoundView() { cimg_imageConst_destruct(&view_); }
-    BoundView(const BoundView&) = delete;
-    BoundView& operator=(const BoundView&) = delete;
-
-    cimg_imageConst* get() { return &view_; }
-
-private:
-    cimg_imageConst view_{};
-};
-
 void registerRequest(const Request& request) {
     const csIRegion q = request.rect;
     add(benchName("window_view", kOurs, request.name), [=](benchmark::State& state) {
-        BoundView view;
+        BoundView view(kRootSide, kRootSide);
         int32_t clipped = 0;
         for (auto _ : state) {
             benchmark::DoNotOptimize(cimg_imageConst_window(view.get(), q.x0, q.y0, q.width, q.height, &clipped));
@@ -52,7 +29,7 @@ void registerRequest(const Request& request) {
         countItems(state, 1);
     });
     add(benchName("window_record", kOurs, request.name), [=](benchmark::State& state) {
-        BoundView view;
+        BoundView view(kRootSide, kRootSide);
         cimg_windowConst window{};
         if (cimg_windowConst_init(&window, view.get()) < 0) {
             state.SkipWithError("cimg_windowConst_init failed");

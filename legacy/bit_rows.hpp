@@ -145,7 +145,13 @@ inline void copyRow(const uint8_t* source, int sourceBit, uint8_t* target, int t
     // Up to the first byte boundary of the target.
     const int64_t lead = std::min<int64_t>((8 - targetBit) & 7, width);
     if (lead > 0) {
-        mergeBits(target, targetBit, lead, readBits(source, sourceBit, lead));
+        // One target byte; its pixels lie in one source byte or two.
+        unsigned pixels = unsigned{*source} >> sourceBit;
+        if (sourceBit + lead > 8) {
+            pixels |= unsigned{source[1]} << (8 - sourceBit);
+        }
+        const unsigned mask = ((1u << lead) - 1u) << targetBit;
+        *target = static_cast<uint8_t>((*target & ~mask) | ((pixels << targetBit) & mask));
         ++target;
         const int64_t next = sourceBit + lead;
         source += next >> 3;

@@ -87,12 +87,27 @@ template <class Block>
     __builtin_memcpy(p, &block, sizeof(Block));
 }
 
+// Runs up to this many bytes are stored from their first byte on, with no
+// regard to 32-byte boundaries: a few stores, where finding the boundary and
+// the pattern's phase there would cost more than the stores that cross a
+// cache line.
+inline constexpr int64_t kShortPatternRun = 256;
+
+// A run of 32 to kShortPatternRun bytes: 32-byte stores from p, the last
+// one placed over the end of the run.
+[[gnu::always_inline]] inline void fillShortRun(uint8_t* p, int64_t bytes, const Block32& block) {
+    for (int64_t at = 0; at + 32 < bytes; at += 32) {
+        storeBlock(p + at, block);
+    }
+    storeBlock(p + bytes - 32, block);
+}
+
 // `count` copies of the bit pattern from p: 32-byte stores, the last one
 // placed over the end of the run (its bytes repeat the pattern there too,
-// as every store starts at a multiple of the pattern's size); a short run
-// in two overlapping stores of the largest size that fits. (The string
-// store instructions measured slower than these stores for long runs, out
-// of the caches as well as in them.)
+// as every store starts at a multiple of the pattern's size); a run below
+// 32 bytes in two overlapping stores of the largest size that fits. (The
+// string store instructions measured slower than these stores for long
+// runs, out of the caches as well as in them.)
 template <class Bits>
 [[gnu::always_inline]] inline void fillRun(uint8_t* p, int64_t count, Bits pattern) {
     static_assert(sizeof(Bits) == 2 || sizeof(Bits) == 4, "byte values are byte fills");
@@ -100,7 +115,9 @@ template <class Bits>
     const uint64_t word = repeated(pattern);
     const Block32 block = {word, word, word, word};
     const Block16 half = {word, word};
-    if (bytes >= 32) {
+    if (bytes >= 32 && bytes <= kShortPatternRun) {
+        fillShortRun(p, bytes, block);
+    } else if (bytes >= 32) {
         // One store at the start, then stores on 32-byte boundaries (a store
         // across a cache line costs two); where the boundary is not a whole
         // number of pixels from p, the pattern is rotated to its phase there.
@@ -144,8 +161,20 @@ TI_WIDE_VECTOR_CLONES void fillRuns(const Rows& r, Bits pattern) {
         fillRun(r.first, count * r.rows, pattern);
         return;
     }
-    for (int32_t y = 0; y < r.rows; ++y) {
-        fillRun(r.row(y), count, pattern);
+    // Held in locals: the stores may not change them.
+    const Rows rows = r;
+    const int64_t bytes = count * int64_t{sizeof(Bits)};
+    if (bytes >= 32 && bytes <= kShortPatternRun) {
+        // Rows of a few stores each: the same stores on every row.
+        const uint64_t word = repeated(pattern);
+        const Block32 block = {word, word, word, word};
+        for (int32_t y = 0; y < rows.rows; ++y) {
+            fillShortRun(rows.row(y), bytes, block);
+        }
+        return;
+    }
+    for (int32_t y = 0; y < rows.rows; ++y) {
+        fillRun(rows.row(y), count, pattern);
     }
 }
 

@@ -60,6 +60,7 @@ const Layout kLayouts[] = {
     {"window off alignment", 40, 6, 1, false, 0, {3, 1, 29, 4}},
     {"window of one column", 17, 4, 0, false, 2, {5, 0, 1, 4}},
     {"window of an upward record", 20, 5, 7, true, 1, {1, 2, 18, 3}},
+    {"rows of 64 and 65 pixels", 65, 3, 5, false, 3, {1, 0, 64, 3}},
     {"long contiguous rows", 1100, 2, 0, false, 1, {0, 0, 0, 0}},
     {"long rows with a gap", 2100, 2, 6, true, 2, {0, 0, 0, 0}},
 };

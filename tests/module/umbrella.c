@@ -1,5 +1,7 @@
-/* The umbrella header compiles as C99 with every warning an error. */
+/* The umbrella header and the test-support header compile as C99 with
+** every warning an error. */
 #include "typedimage/typedimage.h"
+#include "csys/test.h"
 
 int main(void) {
     cimg_image8Const view;

@@ -1,6 +1,7 @@
-// The umbrella header compiles as C++ with every warning an error, the
-// adapter class included.
+// The umbrella header and the test-support header compile as C++ with every
+// warning an error, the adapter class included.
 #include "typedimage/typedimage.h"
+#include "csys/test.h"
 
 #include <type_traits>
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <tuple>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -202,6 +201,12 @@ public:
     void adopt(const void* p) {
         if (p != nullptr) adopted_.insert(const_cast<void*>(p));
     }
+    // A record an operation returned: one left in the slot is the slot's
+    // (SetSize may release it again); any other new one is the scene's to
+    // release.
+    void adoptResult(const void* p);
+    // After a call: the spare record is gone once Free ended it.
+    void endCall(const std::string& kind);
 
     // ---- caller storage the operations write ----------------------------------
     cimg_image a{}, b{};
@@ -263,158 +268,155 @@ private:
     std::set<void*> adopted_;
 };
 
-// Hands every parameter of one call the scene's object of its type; int
-// parameters take the kind's int list in turn (1 once it is used up). E is
-// the element type of a vector scene (void otherwise).
-template <class E>
+// What the scene hands a parameter, by its type (and, for a vector scene,
+// the element type E, void otherwise): the type picks a role at compile
+// time, and the role picks the scene's object at run time, so that a call
+// stamped for each function type carries no more than a lookup per
+// parameter.
+enum class Role {
+    Element, ElementOut, View, Window, RectOut, RectIn, Int32Out, IntPtrOut, XformOut, XformIn, LinearOut,
+    LinearIn, PlainVector, ShareableVector, UntypedShareable, PlainHeap, ShareableHeap, Mtable, EngineName,
+    NameOut, ResultOut, Legacy, LegacySlot, Region, FXform, ClientDataIn, ClientDataOut, Pixels, BitAddr,
+    Float, Int
+};
+
+template <class E, class P>
+constexpr Role roleOf() {
+    using Q = Pointee<P>;
+    if constexpr (!std::is_void_v<E> && std::is_pointer_v<P> && std::is_same_v<Q, E>) {
+        return Role::Element;
+    } else if constexpr (!std::is_void_v<E> && std::is_pointer_v<P> &&
+                         (std::is_same_v<Q, E*> || std::is_same_v<Q, const E*>)) {
+        return Role::ElementOut;
+    } else if constexpr (std::is_pointer_v<P> && IsView<Q>::value) {
+        return Role::View;
+    } else if constexpr (std::is_pointer_v<P> && IsWindow<Q>::value) {
+        return Role::Window;
+    } else if constexpr (std::is_same_v<P, cstd_rect32*>) {
+        return Role::RectOut;
+    } else if constexpr (std::is_same_v<P, const cstd_rect32*>) {
+        return Role::RectIn;
+    } else if constexpr (std::is_same_v<P, int32_t*>) {
+        return Role::Int32Out;
+    } else if constexpr (std::is_same_v<P, intptr_t*>) {
+        return Role::IntPtrOut;
+    } else if constexpr (std::is_same_v<P, cmath_xformPtrhConst*>) {
+        return Role::XformOut;
+    } else if constexpr (std::is_same_v<P, const cmath_xformPtrhConst*>) {
+        return Role::XformIn;
+    } else if constexpr (std::is_same_v<P, cmath_xformLinear*>) {
+        return Role::LinearOut;
+    } else if constexpr (std::is_same_v<P, const cmath_xformLinear*>) {
+        return Role::LinearIn;
+    } else if constexpr (std::is_pointer_v<P> && IsPlainVector<Q>::value) {
+        return Role::PlainVector;
+    } else if constexpr (std::is_pointer_v<P> && IsShareableVector<Q>::value) {
+        return Role::ShareableVector;
+    } else if constexpr (std::is_same_v<P, cstd_vectorShareable*> || std::is_same_v<P, const cstd_vectorShareable*>) {
+        return Role::UntypedShareable;
+    } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsPlainVector<Pointee<Q>>::value) {
+        return Role::PlainHeap;
+    } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsShareableVector<Pointee<Q>>::value) {
+        return Role::ShareableHeap;
+    } else if constexpr (std::is_same_v<P, const cstd_vectorMtable*>) {
+        return Role::Mtable;
+    } else if constexpr (std::is_same_v<P, const cstd_utf16*>) {
+        return Role::EngineName;
+    } else if constexpr (std::is_same_v<P, const cstd_utf16**>) {
+        return Role::NameOut;
+    } else if constexpr (std::is_same_v<P, void**>) {
+        return Role::ResultOut;
+    } else if constexpr (std::is_pointer_v<P> && IsLegacyRecord<Q>::value) {
+        return Role::Legacy;
+    } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsLegacyRecord<Pointee<Q>>::value) {
+        return Role::LegacySlot;
+    } else if constexpr (std::is_same_v<P, const csIRegion*>) {
+        return Role::Region;
+    } else if constexpr (std::is_same_v<P, const csFXform*>) {
+        return Role::FXform;
+    } else if constexpr (std::is_same_v<P, const csClientData*>) {
+        return Role::ClientDataIn;
+    } else if constexpr (std::is_same_v<P, csClientData*>) {
+        return Role::ClientDataOut;
+    } else if constexpr (std::is_same_v<P, csBitAddr>) {
+        return Role::BitAddr;
+    } else if constexpr (std::is_pointer_v<P> && std::is_arithmetic_v<Q>) {
+        return Role::Pixels;
+    } else if constexpr (std::is_same_v<P, float>) {
+        return Role::Float;
+    } else {
+        static_assert(std::is_integral_v<P>, "a parameter type without a scene object");
+        return Role::Int;
+    }
+}
+
+// Hands every parameter of one call the scene's object of its role; int
+// parameters take the kind's int list in turn (1 once it is used up).
 class Args {
 public:
-    Args(Scene& s, std::string kind, std::vector<int64_t> ints) : s_(s), kind_(std::move(kind)), ints_(std::move(ints)) {}
+    Args(Scene& s, const std::string& kind, const std::vector<int64_t>& ints) : s_(s), kind_(kind), ints_(ints) {}
 
-    template <class P>
+    template <class E, class P>
     P get() {
         const bool first = index_++ == 0;
-        return first ? getAt<P>(true) : getAt<P>(false);
-    }
-
-private:
-    template <class P>
-    P getAt(bool first) {
-        using Q = Pointee<P>;
-        if constexpr (!std::is_void_v<E> && std::is_pointer_v<P> && std::is_same_v<Q, E>) {
-            // An element: the scene's, or v's first one for getNextElement.
-            if (kind_.rfind("getNextElement", 0) == 0) return static_cast<P>(s_.v.begin_);
-            return reinterpret_cast<P>(s_.element);
-        } else if constexpr (!std::is_void_v<E> && std::is_pointer_v<P> &&
-                             (std::is_same_v<Q, E*> || std::is_same_v<Q, const E*>)) {
-            void** out = kind_.find("End") != std::string::npos && endNext_++ > 0 ? &s_.endOut : &s_.beginOut;
-            return reinterpret_cast<P>(static_cast<void*>(out));
-        } else if constexpr (std::is_reference_v<P>) {
-            return *reinterpret_cast<std::remove_reference_t<P>*>(&s_.a);
-        } else if constexpr (std::is_pointer_v<P> && IsView<Q>::value) {
-            return reinterpret_cast<P>(views_++ == 0 ? &s_.a : &s_.b);
-        } else if constexpr (std::is_pointer_v<P> && IsWindow<Q>::value) {
-            return reinterpret_cast<P>(windows_++ == 0 ? &s_.winA : &s_.winB);
-        } else if constexpr (std::is_same_v<P, cstd_rect32*>) {
-            return &s_.rect;
-        } else if constexpr (std::is_same_v<P, const cstd_rect32*>) {
-            return &kOutside;
-        } else if constexpr (std::is_same_v<P, int32_t*>) {
-            return reinterpret_cast<int32_t*>(kind_ == "getBeginSize" || kind_.rfind("getSize", 0) == 0 ||
-                                                      kind_.rfind("getBeginSize", 0) == 0 ||
-                                                      kind_ == "getElementSize"
-                                                  ? static_cast<void*>(&s_.sizeOut)
-                                                  : static_cast<void*>(&s_.flag));
-        } else if constexpr (std::is_same_v<P, intptr_t*>) {
-            return reinterpret_cast<intptr_t*>(&s_.sizeOut);
-        } else if constexpr (std::is_same_v<P, cmath_xformPtrhConst*>) {
-            return &s_.out;
-        } else if constexpr (std::is_same_v<P, const cmath_xformPtrhConst*>) {
-            return &s_.h;
-        } else if constexpr (std::is_same_v<P, cmath_xformLinear*>) {
-            return &s_.linear;
-        } else if constexpr (std::is_same_v<P, const cmath_xformLinear*>) {
-            return &kN;
-        } else if constexpr (std::is_pointer_v<P> && IsPlainVector<Q>::value) {
-            // A constructor gets an unconstructed object to make; the other
-            // operations the vector of two, then the one of one.
-            if (first && constructs()) return reinterpret_cast<P>(&s_.fresh);
-            return reinterpret_cast<P>(plain_++ == 0 ? &s_.v : &s_.w);
-        } else if constexpr (std::is_pointer_v<P> && IsShareableVector<Q>::value) {
-            if (first && constructs()) return reinterpret_cast<P>(&s_.freshShareable);
-            return reinterpret_cast<P>(shareable_++ == 0 ? &s_.s : &s_.t);
-        } else if constexpr (std::is_same_v<P, cstd_vectorShareable*> || std::is_same_v<P, const cstd_vectorShareable*>) {
-            return &s_.s;
-        } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsPlainVector<Pointee<Q>>::value) {
-            // new, newClone, delete: the caller's pointer to a heap vector.
-            return reinterpret_cast<P>(&s_.heap);
-        } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsShareableVector<Pointee<Q>>::value) {
-            return reinterpret_cast<P>(&s_.heapShareable);
-        } else if constexpr (std::is_same_v<P, const cstd_vectorMtable*>) {
-            static const cstd_vectorMtable mtable{csys_memory_alloc_internal, csys_memory_free_internal};
-            return &mtable;
-        } else if constexpr (std::is_same_v<P, const cstd_utf16*>) {
-            return kEngineName;
-        } else if constexpr (std::is_same_v<P, const cstd_utf16**>) {
-            return &s_.nameOut;
-        } else if constexpr (std::is_same_v<P, void**>) {
-            return &s_.resultOut;
-        } else if constexpr (std::is_pointer_v<P> && IsLegacyRecord<Q>::value) {
-            // The first record is the scene's record (spare for a releasing
-            // operation); a second one is a target, null so that it is made.
-            // A scene without records (the bridges) hands out its target storage.
-            if (s_.record == nullptr) return reinterpret_cast<P>(s_.target);
-            if (legacy_++ == 0) return static_cast<P>(kind_ == "Free" ? s_.spare : s_.record);
-            return nullptr;
-        } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsLegacyRecord<Pointee<Q>>::value) {
-            return reinterpret_cast<P>(&s_.slotRecord);
-        } else if constexpr (std::is_same_v<P, const csIRegion*>) {
-            return &kRegion;
-        } else if constexpr (std::is_same_v<P, const csFXform*>) {
-            return &s_.fxform;
-        } else if constexpr (std::is_same_v<P, const csClientData*>) {
-            return &csClientDataDefault;
-        } else if constexpr (std::is_same_v<P, csClientData*>) {
-            // The bridges fill the caller's client data; Clone makes its own.
-            return kind_.rfind("generate", 0) == 0 ? &s_.clientData : nullptr;
-        } else if constexpr (std::is_same_v<P, csBitAddr>) {
+        constexpr Role role = roleOf<E, P>();
+        if constexpr (role == Role::BitAddr) {
             return csBitAddr{s_.pixels, 0};
-        } else if constexpr (std::is_pointer_v<P> && std::is_arithmetic_v<Q>) {
-            return reinterpret_cast<P>(s_.pixels);  // the caller's pixels of Make
-        } else if constexpr (std::is_same_v<P, float>) {
+        } else if constexpr (role == Role::Float) {
             return 2.0f;
+        } else if constexpr (role == Role::Int) {
+            return static_cast<P>(nextInt());
         } else {
-            static_assert(std::is_integral_v<P>, "a parameter type without a scene object");
-            const int64_t value = next_ < ints_.size() ? ints_[next_] : 1;
-            ++next_;
-            return static_cast<P>(value);
+            // Objects handed to a const parameter only are const.
+            return static_cast<P>(const_cast<void*>(object(role, first)));
         }
     }
 
+private:
+    const void* object(Role role, bool first);
+    int64_t nextInt();
     bool constructs() const { return kind_.rfind("construct", 0) == 0; }
 
     Scene& s_;
-    std::string kind_;
-    std::vector<int64_t> ints_;
+    const std::string& kind_;
+    const std::vector<int64_t>& ints_;
     size_t next_ = 0;
     int index_ = 0;
     int views_ = 0, windows_ = 0, plain_ = 0, shareable_ = 0, legacy_ = 0, endNext_ = 0;
 };
 
-// Calls fn with the scene's arguments (in order: a braced list evaluates
-// left to right) and reports its answer.
+// One call of fn with its arguments got in order: the initializers of a
+// braced list are evaluated left to right, also when they are a
+// constructor's arguments.
+template <class Ret, class... Ps>
+struct InOrder {
+    Ret result;
+    InOrder(Ret (*fn)(Ps...), Ps... ps) : result(fn(ps...)) {}
+};
+
+// Calls fn with the scene's arguments and reports its answer.
 // Legacy operations return no status: an int32 they return is a value
 // (the pixel of csLImage, a count), hence Legacy.
 enum class Answers { Status, Legacy };
 template <class E, class Ret, class... Ps>
-Outcome invoke(Ret (*fn)(Ps...), Scene& s, const std::string& kind, std::vector<int64_t> ints,
+Outcome invoke(Ret (*fn)(Ps...), Scene& s, const std::string& kind, const std::vector<int64_t>& ints,
                Answers answers = Answers::Status) {
-    Args<E> args(s, kind, std::move(ints));
-    std::tuple<Ps...> values{args.template get<Ps>()...};
+    Args args(s, kind, ints);
+    const Ret result = InOrder<Ret, Ps...>{fn, args.template get<E, Ps>()...}.result;
     Outcome outcome;
     if constexpr (std::is_same_v<Ret, ti_status>) {
-        if (answers == Answers::Legacy) {
-            outcome.kind = Outcome::Value;
-            (void)std::apply(fn, values);
-            if (kind == "Free") s.spare = nullptr;
-            return outcome;
+        if (answers == Answers::Status) {
+            outcome.kind = Outcome::Status;
+            outcome.status = result;
         }
-        outcome.kind = Outcome::Status;
-        outcome.status = std::apply(fn, values);
     } else if constexpr (std::is_pointer_v<Ret> && IsLegacyRecord<Pointee<Ret>>::value) {
         outcome.kind = Outcome::Pointer;
-        outcome.pointer = std::apply(fn, values);
-        // A record left in the slot is the slot's (SetSize may release it
-        // again); any other new one is the scene's to release.
-        if (outcome.pointer != s.slotRecord) s.adopt(outcome.pointer);
+        outcome.pointer = result;
+        s.adoptResult(result);
     } else if constexpr (std::is_pointer_v<Ret>) {
-        outcome.kind = Outcome::Value;
-        outcome.pointer = std::apply(fn, values);
-    } else {
-        outcome.kind = Outcome::Value;
-        (void)std::apply(fn, values);
+        outcome.pointer = result;
     }
-    if (kind == "Free") s.spare = nullptr;
+    s.endCall(kind);
     return outcome;
 }
 

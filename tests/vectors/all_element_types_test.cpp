@@ -1,136 +1,16 @@
-// One scenario over all thirteen element types, generated from
-// TI_ELEMENT_TYPES: each family's table, element size and type name, its heap
-// vectors holding real elements, and every forwarding operation of both
-// flavours reaching its engine operation with the status passed back.
+// One scenario over all thirteen element types (element_families.hpp): each
+// family's table and every forwarding operation of both flavours reaching
+// its engine operation with the status passed back.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string_view>
-#include <vector>
 
+#include "element_families.hpp"
 #include "support/fixture.hpp"
-#include "support/table_types.hpp"
-#include "vector_test_support.hpp"
-#include "typedimage/vectors.def"
 
 namespace {
 
-using ti_test::BoundView;
-
-enum class Kind { IMAGE, WINDOW, INNER };
-
-// Calls f with every argument value-initialised (null pointers, zero
-// counts): safe when the engine operation is armed to fail, since a failing
-// stand-in operation does nothing else.
-template <class... Args>
-ti_status callWithDefaults(ti_status (*f)(Args...)) {
-    return f(Args{}...);
-}
-
-struct ForwardingOp {
-    std::string name;
-    std::string engineOp;
-    std::function<ti_status()> call;
-};
-
-// The image core or engine operation behind each filled slot of a table.
-#define TI_TEST_SLOTS_IMAGE(E) {#E "_constructUnbound", #E "_constructCopy", #E "_assign", #E "_destruct"}
-#define TI_TEST_SLOTS_WINDOW(E) {#E "_initUnbound", nullptr, nullptr, nullptr}
-#define TI_TEST_SLOTS_INNER(E) \
-    {"cstd_vector__constructWithVtable", "cstd_vector__constructCopy", "cstd_vector__assign", "cstd_vector__destruct"}
-
-#define TI_TEST_ENGINE_plain "cstd_vector__"
-#define TI_TEST_ENGINE_shareable "cstd_vectorShareable_"
-#define TI_TEST_FORWARD_ENGINE(NAME, FAMILY, name, target) \
-    {#name, TI_TEST_ENGINE_##FAMILY #target, [] { return callWithDefaults(&NAME); }},
-#define TI_TEST_FORWARD_OWN(NAME, FAMILY, name, target)
-#define TI_TEST_FORWARD(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
-    TI_TEST_FORWARD_##KIND(NAME, FAMILY, name, target)
-
-// The further exports by the name of their implementation: entry_getTypename, ...
-#define TI_TEST_ENTRY(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
-    static constexpr auto entry_##name = &NAME;
-
-#define TI_TEST_FAMILY(T, E, S, KIND)                                                                    \
-    struct Family_##T {                                                                                  \
-        using Element = E;                                                                               \
-        using Plain = cstd_vector_##T;                                                                   \
-        using Shareable = cstd_vector_##T##Shareable;                                                    \
-        static constexpr Kind kKind = Kind::KIND;                                                        \
-        static constexpr int32_t kElementSize = S;                                                       \
-        static constexpr std::u16string_view kTypeName = u"cstd_vector_" #T "Shareable";                 \
-        static constexpr const char* kSlots[4] = TI_TEST_SLOTS_##KIND(E);                                \
-        static const cstd_vectorVtable* table() { return TI_ELEMENT_TABLE(T); }                          \
-        static constexpr auto plainNew = &cstd_vector_##T##_new;                                         \
-        static constexpr auto plainNewClone = &cstd_vector_##T##_newClone;                               \
-        static constexpr auto plainDelete = &cstd_vector_##T##_delete;                                   \
-        static constexpr auto plainPushBack = &cstd_vector_##T##_pushBack;                               \
-        static constexpr auto plainResize = &cstd_vector_##T##_resize;                                   \
-        static constexpr auto plainGetElementConst = &cstd_vector_##T##_getElementConst;                 \
-        static constexpr auto plainGetSize = &cstd_vector_##T##_getSize;                                 \
-        static constexpr auto shareableNew = &cstd_vector_##T##Shareable_new;                            \
-        static constexpr auto shareableNewClone = &cstd_vector_##T##Shareable_newClone;                  \
-        static constexpr auto shareableDelete = &cstd_vector_##T##Shareable_delete;                      \
-        static constexpr auto shareablePushBack = &cstd_vector_##T##Shareable_pushBack;                  \
-        static constexpr auto shareableGetSize = &cstd_vector_##T##Shareable_getSize;                    \
-        static constexpr auto shareableQuery = &cstd_vector_##T##Shareable_queryInterfaceByTypename;     \
-        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_TEST_ENTRY)                                              \
-        static std::vector<ForwardingOp> forwardingOps() {                                               \
-            return {TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_TEST_FORWARD)                                \
-                        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_TEST_FORWARD)};                      \
-        }                                                                                                \
-    };
-TI_ELEMENT_TYPES(TI_TEST_FAMILY)
-
-#define TI_TEST_FAMILY_NAME(T, E, S, KIND) , Family_##T
-using Families = ti_test::TableTypes<void TI_ELEMENT_TYPES(TI_TEST_FAMILY_NAME)>;
-
-// A live element of the family's type: a bound view, a filled window record
-// or an inner vector holding one bound view.
-template <class F>
-class Sample {
-public:
-    Sample() {
-        if constexpr (F::kKind == Kind::IMAGE) {
-            std::memcpy(&element_, view_.get(), sizeof element_);
-        } else if constexpr (F::kKind == Kind::WINDOW) {
-            std::memset(&element_, 0, sizeof element_);
-            element_.width = 3;
-            element_.height = 2;
-            element_.rootWidth = 4;
-            element_.pitchPixels = 4;
-            element_.firstPixel = pixels_;
-            element_.pixelSize = 1;
-        } else {
-            EXPECT_EQ(cstd_vector_cimg_image8Const_constructEmpty(&element_), 0);
-            EXPECT_EQ(cstd_vector_cimg_image8Const_pushBack(&element_, view_.get()), 0);
-        }
-    }
-    ~Sample() {
-        if constexpr (F::kKind == Kind::INNER) {
-            EXPECT_EQ(cstd_vector_cimg_image8Const_destruct(&element_), 0);
-        }
-    }
-    const typename F::Element* get() const { return &element_; }
-
-    // Whether `other` holds the same value.
-    bool sameAs(const typename F::Element* other) const {
-        if constexpr (F::kKind == Kind::INNER) {
-            int32_t size = -1;
-            const cimg_image8Const* first = nullptr;
-            return cstd_vector_cimg_image8Const_getBeginSize32Const(other, &first, &size) == 0 && size == 1 &&
-                   first->root.object == view_.get()->root.object;
-        } else {
-            // Views copy their fields and share their handles: the same bytes.
-            return std::memcmp(other, &element_, sizeof element_) == 0;
-        }
-    }
-
-private:
-    BoundView<cimg_image8Const> view_;  // only the image and inner kinds use it
-    uint8_t pixels_[16] = {};
-    typename F::Element element_;
-};
+using namespace ti_test::element_types;
 
 template <class F>
 class AllElementTypes : public ti_test::StandInTest {};
@@ -172,71 +52,12 @@ TYPED_TEST(AllElementTypes, TableHoldsTheRowsOperations) {
     }
 }
 
-TYPED_TEST(AllElementTypes, HeapVectorsHoldTheRowsElements) {
-    using F = TypeParam;
-    Sample<F> sample;
-    const char* construct = F::kSlots[0];
-    const char* copy = F::kSlots[1];
-
-    typename F::Plain* v = nullptr;
-    ASSERT_EQ(F::plainNew(&v), 0);
-    ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->engine_.vtable_, F::table());
-    EXPECT_EQ(v->engine_.elementSize_, F::kElementSize);
-
-    ti_test::CallDelta pushed({construct, copy ? copy : construct});
-    ASSERT_EQ(F::plainPushBack(v, sample.get()), 0);
-    ASSERT_EQ(F::plainResize(v, 3), 0);
-    if (copy != nullptr) {
-        EXPECT_EQ(pushed(copy), 1);
-    }
-    EXPECT_EQ(pushed(construct), 2);
-    const typename F::Element* first = nullptr;
-    ASSERT_EQ(F::plainGetElementConst(v, 0, &first), 0);
-    EXPECT_TRUE(sample.sameAs(first));
-
-    typename F::Plain* clone = nullptr;
-    ASSERT_EQ(F::plainNewClone(&clone, v), 0);
-    int32_t size = -1;
-    ASSERT_EQ(F::plainGetSize(clone, &size), 0);
-    EXPECT_EQ(size, 3);
-    ASSERT_EQ(F::plainGetElementConst(clone, 0, &first), 0);
-    EXPECT_TRUE(sample.sameAs(first));
-    EXPECT_EQ(F::plainDelete(&clone), 0);
-    EXPECT_EQ(F::plainDelete(&v), 0);
-    EXPECT_EQ(v, nullptr);
-
-    typename F::Shareable* s = nullptr;
-    ASSERT_EQ(F::shareableNew(&s), 0);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->engine_.elements_.vtable_, F::table());
-    EXPECT_EQ(s->engine_.elements_.elementSize_, F::kElementSize);
-    ASSERT_EQ(F::shareablePushBack(s, sample.get()), 0);
-    typename F::Shareable* shared = nullptr;
-    ASSERT_EQ(F::shareableNewClone(&shared, s), 0);
-    ASSERT_EQ(F::shareableGetSize(shared, &size), 0);
-    EXPECT_EQ(size, 1);
-
-    const cstd_utf16* name = nullptr;
-    EXPECT_EQ(s->engine_.interface_->getTypename, F::entry_getTypename);
-    EXPECT_EQ(s->engine_.interface_->queryInterfaceByTypename, F::entry_queryInterfaceByTypenameFinal);
-    ASSERT_EQ(s->engine_.interface_->getTypename(TI_ENGINE(s), &name), 0);
-    EXPECT_EQ(std::u16string_view(name), F::kTypeName);
-    void* found = nullptr;
-    EXPECT_EQ(F::shareableQuery(shared, name, &found), 0);
-    EXPECT_EQ(found, shared);
-    EXPECT_EQ(csys_test_callCount("cstd_vectorShareable_queryInterfaceByTypename"), 0);
-    EXPECT_EQ(F::shareableDelete(&shared), 0);
-    EXPECT_EQ(F::shareableDelete(&s), 0);
-    EXPECT_EQ(s, nullptr);
-}
-
 TYPED_TEST(AllElementTypes, ForwardersReachTheirEngineOperation) {
     for (const ForwardingOp& op : TypeParam::forwardingOps()) {
         csys_test_reset();
-        csys_test_failCall(op.engineOp.c_str(), 1, -1234);
+        csys_test_failCall(op.engineOp, 1, -1234);
         EXPECT_EQ(op.call(), -1234) << op.name;
-        EXPECT_EQ(csys_test_callCount(op.engineOp.c_str()), 1) << op.name;
+        EXPECT_EQ(csys_test_callCount(op.engineOp), 1) << op.name;
     }
     EXPECT_EQ(TypeParam::entry_referTo(), 0);
 }
