@@ -2,6 +2,7 @@
 // TI_ELEMENT_TYPES the type's UTF-16 name, its interface table, the family
 // stamped from TI_SHAREABLE_OPS, the interface table's two operations and
 // cstd_vector_<T>__unused__, which refers to the whole plain family.
+#include "vectors/element_out.hpp"
 #include "vectors/element_tables.hpp"
 #include "vectors/engine_object.hpp"
 #include "vectors/heap_vectors.hpp"
