@@ -11,12 +11,14 @@ install(TARGETS typedimage csys cstd cmath cimg siblings
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # The name tables (*.def) are build inputs: the headers are written out.
-install(DIRECTORY include/typedimage DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h")
+# Each library's export.h, written by the build, goes next to its headers.
+install(DIRECTORY include/typedimage ${PROJECT_BINARY_DIR}/include/typedimage
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
 # The stand-ins' internal.h headers serve the stand-ins only and stay behind;
 # csys/test.h is installed for tests that drive faults.
 foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)
-  install(DIRECTORY siblings/${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h"
+  install(DIRECTORY siblings/${dir} ${PROJECT_BINARY_DIR}/siblings/${dir}
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h"
     PATTERN "internal.h" EXCLUDE)
 endforeach()
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "foundations/cleanup.hpp"
 #include "foundations/siblings.hpp"
@@ -30,10 +31,17 @@ struct RecordOps {
         return static_cast<R*>(block);
     }
 
+    // The csClientData right behind a record in its block (one made by
+    // allocRecord with room for both), begun as an object of its own.
+    static csClientData* clientDataBehind(R* image) {
+        static_assert(sizeof(R) % alignof(csClientData) == 0, "the client data is aligned behind the record");
+        return ::new (static_cast<void*>(image + 1)) csClientData;
+    }
+
     // Points the record at the csClientData right behind it in its block and
     // fills that with the default.
     static void embedDefaultClientData(R* image) {
-        image->clientData = reinterpret_cast<csClientData*>(image + 1);
+        image->clientData = clientDataBehind(image);
         *image->clientData = csClientDataDefault;
     }
 
@@ -112,7 +120,7 @@ struct RecordOps {
                 return nullptr;
             }
             if (clientData == nullptr) {
-                clientData = reinterpret_cast<csClientData*>(target + 1);
+                clientData = clientDataBehind(target);
             }
         }
         *target = *source;

@@ -1,7 +1,7 @@
 // The engine object inside a typed vector. Every typed vector (plain or
 // shareable) is a record whose only field, engine_, is the engine's object,
-// so the typed pointer and the engine pointer are one address; the cast
-// accepts null and never reads the record.
+// so the typed pointer and the engine pointer are one address. Null gives
+// null; the record is never read.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +15,7 @@ inline auto* engineOf(Typed* typed) noexcept {
     using Engine = std::remove_reference_t<decltype((typed->engine_))>;
     static_assert(std::is_standard_layout_v<Typed> && offsetof(Typed, engine_) == 0,
                   "a typed vector is its engine object");
-    return reinterpret_cast<Engine*>(typed);
+    return typed != nullptr ? &typed->engine_ : static_cast<Engine*>(nullptr);
 }
 
 }  // namespace ti::vectors

@@ -25,12 +25,15 @@ struct ShareableHeap {
     static ti_status assign(Engine* s, const Engine* source) { return cstd_vectorShareable_assign(s, source); }
 };
 
-// The caller's pointer as the system library's release sees it: the release
-// frees the block and stores null through this address. The module is built
-// without strict aliasing, so the store is seen through the typed pointer.
+// Releases the block *p points to with the system library's release, which
+// frees it and stores null through a void*: that void* is a variable of its
+// own, and the caller's typed pointer receives what the release left in it.
 template <class Typed>
-inline void** pointerSlot(Typed** p) noexcept {
-    return reinterpret_cast<void**>(p);
+ti_status releaseBlock(Typed** p) {
+    void* block = *p;
+    const ti_status released = csys_memory_free_internal(&block);
+    *p = static_cast<Typed*>(block);
+    return released;
 }
 
 template <class Heap, class Typed>
@@ -42,7 +45,7 @@ ti_status deleteVector(Typed** p) {
     if (ended < 0) {
         return ended;  // the block stays allocated and pointed to
     }
-    return csys_memory_free_internal(pointerSlot(p));
+    return releaseBlock(p);
 }
 
 // constructEmpty(Typed*) builds the empty vector in the fresh block.
@@ -53,7 +56,7 @@ ti_status newVector(Typed** p, ConstructEmpty constructEmpty) {
         if (ended < 0) {
             return ended;
         }
-        const ti_status released = csys_memory_free_internal(pointerSlot(p));
+        const ti_status released = releaseBlock(p);
         if (released < 0) {
             return released;
         }
@@ -88,7 +91,7 @@ ti_status newCloneVector(Typed** p, const Typed* source, ConstructEmpty construc
     }
     const ti_status assigned = Heap::assign(engineOf(*p), engineOf(source));
     if (assigned < 0 && *p != nullptr && Heap::destruct(engineOf(*p)) >= 0) {
-        (void)csys_memory_free_internal(pointerSlot(p));  // the assign failure is what counts
+        (void)releaseBlock(p);  // the assign failure is what counts
     }
     return assigned;
 }

@@ -2,6 +2,7 @@
 // of TI_ELEMENT_TYPES, stamped from TI_PLAIN_OP_ROWS. ENGINE rows are single
 // engine calls with the row's arguments; OWN rows (new, newClone, delete)
 // manage a vector in a 56-byte heap block.
+#include "vectors/element_out.hpp"
 #include "vectors/element_tables.hpp"
 #include "vectors/engine_object.hpp"
 #include "vectors/heap_vectors.hpp"

@@ -3,6 +3,7 @@
 // stamped from TI_SHAREABLE_OP_ROWS and the further exports stamped from
 // TI_VECTOR_ENTRY_OP_ROWS (the interface table's two operations and one that
 // refers to the whole plain family).
+#include "vectors/element_out.hpp"
 #include "vectors/element_tables.hpp"
 #include "vectors/engine_object.hpp"
 #include "vectors/heap_vectors.hpp"

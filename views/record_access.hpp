@@ -1,8 +1,8 @@
 // Access to view and window records under their untyped read-only types:
 // every typed and writable record has the layout of the untyped one and is
-// reached through these casts (the module is built with
-// -fno-strict-aliasing for this), plus the window fields shared by both
-// kinds of record.
+// reached through these casts (all view and window record types are
+// may_alias, so this breaks no aliasing rule), plus the window fields shared
+// by both kinds of record.
 #pragma once
 
 #include <cstdint>

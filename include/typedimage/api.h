@@ -6,15 +6,10 @@
 #ifndef TYPEDIMAGE_API_H
 #define TYPEDIMAGE_API_H
 
-/**
- * @brief Marks a declaration exported by the module library. Empty for the
- * library's users.
- */
-#if defined(TYPEDIMAGE_BUILDING)
-#define TI_API __attribute__((visibility("default")))
-#else
-#define TI_API
-#endif
+/* TI_API, the export attribute of the module's declarations, comes from
+ * typedimage/export.h, which the build writes (GenerateExportHeader) and
+ * installs next to this header. */
+#include "typedimage/export.h"
 
 /**
  * @brief Lets a record type be read and written through pointers to other

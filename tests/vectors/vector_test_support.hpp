@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "csys/test.h"
 #include "typedimage/vectors.h"
 #include "vectors/element_tables.hpp"
 #include "vectors/engine_object.hpp"

@@ -14,17 +14,12 @@
 
 #include <stdint.h>
 
+#include "cimg/export.h"
 #include "cmath/cmath.h"
 #include "csys/csys.h"
 
 #ifdef __cplusplus
 extern "C" {
-#endif
-
-#if defined(CIMG_BUILDING)
-#define CIMG_API __attribute__((visibility("default")))
-#else
-#define CIMG_API
 #endif
 
 /* Views of every type share one layout, window records another: a record

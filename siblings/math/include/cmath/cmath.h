@@ -11,16 +11,11 @@
 
 #include <stdint.h>
 
+#include "cmath/export.h"
 #include "csys/csys.h"
 
 #ifdef __cplusplus
 extern "C" {
-#endif
-
-#if defined(CMATH_BUILDING)
-#define CMATH_API __attribute__((visibility("default")))
-#else
-#define CMATH_API
 #endif
 
 #define CMATH_STATUS_SINGULAR (-3001)   /* transform cannot be inverted */

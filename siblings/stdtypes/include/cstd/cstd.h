@@ -16,14 +16,10 @@
 
 #include <stdint.h>
 
+#include "cstd/export.h"
+
 #ifdef __cplusplus
 extern "C" {
-#endif
-
-#if defined(CSTD_BUILDING)
-#define CSTD_API __attribute__((visibility("default")))
-#else
-#define CSTD_API
 #endif
 
 #define CSTD_STATUS_BAD_ARGUMENT (-2001) /* negative width or height, null pointer */

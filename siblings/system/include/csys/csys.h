@@ -15,14 +15,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "csys/export.h"
+
 #ifdef __cplusplus
 extern "C" {
-#endif
-
-#if defined(CSYS_BUILDING)
-#define CSYS_API __attribute__((visibility("default")))
-#else
-#define CSYS_API
 #endif
 
 #define CSYS_STATUS_NO_MEMORY (-1001)    /* an allocation failed */
