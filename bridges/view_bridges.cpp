@@ -43,11 +43,10 @@ ti_status generateFromView(const cimg_imageConst* view, R* record, csClientData*
     return status;
 }
 
-// Fills record with the whole image behind a typed view: a copy of the view
-// set to its entire image, handed to generate.
-template <auto ConstructCopy, class View, class R>
-ti_status generateEntire(const View* view, R* record, csClientData* clientData,
-                         ti_status (*generate)(const View*, R*, csClientData*)) {
+// Fills record with the whole image behind a typed view: as generateFromView
+// over a copy of the view set to its entire image.
+template <class R, int32_t PitchFactor, auto ConstructCopy, class View>
+ti_status generateEntire(const View* view, R* record, csClientData* clientData) {
     int32_t bound = 0;
     ti_status status = cimg_imageConst_getIsBound(asUntypedView(view), &bound);
     if (status < 0) {
@@ -68,7 +67,7 @@ ti_status generateEntire(const View* view, R* record, csClientData* clientData,
     if (status < 0) {
         return list.run(status);
     }
-    status = generate(&copy, record, clientData);
+    status = generateFromView<R, PitchFactor>(asUntypedView(&copy), record, clientData);
     return list.run(status);
 }
 
@@ -77,21 +76,17 @@ ti_status generateEntire(const View* view, R* record, csClientData* clientData,
 
 extern "C" {
 
-#define TI_DEFINE_VIEW_BRIDGE(L, T, FACTOR)                                                             \
-    ti_status generate_##L##_from_cimg_image##T##Const(const cimg_image##T##Const* view, L* image,      \
-                                                       csClientData* clientData) {                      \
+#define TI_DEFINE_VIEW_BRIDGE(NAME, KIND, L, T, FACTOR, params)                                       \
+    ti_status NAME params {                                                                             \
         return ti::bridges::generateFromView<L, FACTOR>(ti::bridges::asUntypedView(view), image, clientData); \
     }
-TI_VIEW_BRIDGES(TI_DEFINE_VIEW_BRIDGE)
-#undef TI_DEFINE_VIEW_BRIDGE
-
-#define TI_DEFINE_ENTIRE_BRIDGE(L, T)                                                                  \
-    ti_status generate_##L##_from_cimg_image##T##ConstEntire(const cimg_image##T##Const* view, L* image, \
-                                                             csClientData* clientData) {                 \
-        return ti::bridges::generateEntire<cimg_image##T##Const_constructCopy>(                          \
-            view, image, clientData, &generate_##L##_from_cimg_image##T##Const);                          \
+#define TI_DEFINE_ENTIRE_BRIDGE(NAME, KIND, L, T, FACTOR, params)                                      \
+    ti_status NAME params {                                                                            \
+        return ti::bridges::generateEntire<L, FACTOR, cimg_image##T##Const_constructCopy>(view, image, clientData); \
     }
-TI_ENTIRE_BRIDGES(TI_DEFINE_ENTIRE_BRIDGE)
+TI_BRIDGES_OF(view, TI_DEFINE_VIEW_BRIDGE)
+TI_BRIDGES_OF(entire, TI_DEFINE_ENTIRE_BRIDGE)
 #undef TI_DEFINE_ENTIRE_BRIDGE
+#undef TI_DEFINE_VIEW_BRIDGE
 
 }  // extern "C"
