@@ -14,9 +14,9 @@ struct OpsFor;
 
 #define TI_LEGACY_OPS_CLASS_bytes ByteOps
 #define TI_LEGACY_OPS_CLASS_binary BinaryOps
-#define TI_LEGACY_OPS_FOR(KIND, R, P, A, CODE, C)           \
-    template <>                                             \
-    struct OpsFor<R> {                                      \
+#define TI_LEGACY_OPS_FOR(KIND, R, P, A, CODE, C)            \
+    template <>                                              \
+    struct OpsFor<R> {                                       \
         using type = TI_LEGACY_OPS_CLASS_##KIND<R, P, CODE>; \
     };
 TI_LEGACY_EACH_TYPE(TI_LEGACY_OPS_FOR, )
