@@ -32,11 +32,8 @@ ti_status windowFromLegacy(const R* record, W* window) {
 
 extern "C" {
 
-#define TI_DEFINE_LEGACY_BRIDGE(N, L, PIXEL_SIZE)                                                  \
-    ti_status cimg_window##N##Const_from_##L(const L* image, cimg_window##N##Const* window) { \
-        return ti::bridges::windowFromLegacy<PIXEL_SIZE>(image, window);                           \
-    }
-TI_LEGACY_BRIDGES(TI_DEFINE_LEGACY_BRIDGE)
+#define TI_DEFINE_LEGACY_BRIDGE(NAME, KIND, L, N, PIXEL_SIZE, params) \
+    ti_status NAME params { return ti::bridges::windowFromLegacy<PIXEL_SIZE>(image, window); }
+TI_BRIDGES_OF(legacy, TI_DEFINE_LEGACY_BRIDGE)
 #undef TI_DEFINE_LEGACY_BRIDGE
-
 }  // extern "C"

@@ -1,6 +1,7 @@
 // Legacy records generated from image views: generate_<L>_from_cimg_image<T>Const
-// for every row of the view-bridge table, and the whole-image variant for
-// 8-bit views. The records borrow the view's pixels.
+// for every row of the view-bridge table, and the whole-image variants
+// generate_<L>_from_cimg_image<T>ConstEntire of the entire-bridge table. The
+// records borrow the view's pixels.
 #include "bridges/bridge_steps.hpp"
 #include "foundations/cleanup.hpp"
 #include "typedimage/bridges.h"
@@ -42,33 +43,21 @@ ti_status generateFromView(const cimg_imageConst* view, R* record, csClientData*
     return status;
 }
 
-}  // namespace
-}  // namespace ti::bridges
-
-extern "C" {
-
-#define TI_DEFINE_VIEW_BRIDGE(L, T, FACTOR)                                                             \
-    ti_status generate_##L##_from_cimg_image##T##Const(const cimg_image##T##Const* view, L* image,      \
-                                                       csClientData* clientData) {                      \
-        return ti::bridges::generateFromView<L, FACTOR>(ti::bridges::asUntypedView(view), image, clientData); \
-    }
-TI_VIEW_BRIDGES(TI_DEFINE_VIEW_BRIDGE)
-#undef TI_DEFINE_VIEW_BRIDGE
-
-ti_status generate_csImage_from_cimg_image8ConstEntire(const cimg_image8Const* view, csImage* image,
-                                                       csClientData* clientData) {
-    using namespace ti::bridges;
+// Fills record with the whole image behind a typed view: as generateFromView
+// over a copy of the view set to its entire image.
+template <class R, int32_t PitchFactor, auto ConstructCopy, class View>
+ti_status generateEntire(const View* view, R* record, csClientData* clientData) {
     int32_t bound = 0;
     ti_status status = cimg_imageConst_getIsBound(asUntypedView(view), &bound);
     if (status < 0) {
         return status;
     }
     if (bound == 0) {
-        setEmptyRegion(&image->region);
+        setEmptyRegion(&record->region);
         return status;
     }
-    cimg_image8Const copy;
-    status = cimg_image8Const_constructCopy(&copy, view);
+    View copy;
+    status = ConstructCopy(&copy, view);
     if (status < 0) {
         return status;
     }
@@ -78,8 +67,26 @@ ti_status generate_csImage_from_cimg_image8ConstEntire(const cimg_image8Const* v
     if (status < 0) {
         return list.run(status);
     }
-    status = generate_csImage_from_cimg_image8Const(&copy, image, clientData);
+    status = generateFromView<R, PitchFactor>(asUntypedView(&copy), record, clientData);
     return list.run(status);
 }
+
+}  // namespace
+}  // namespace ti::bridges
+
+extern "C" {
+
+#define TI_DEFINE_VIEW_BRIDGE(NAME, KIND, L, T, FACTOR, params)                                       \
+    ti_status NAME params {                                                                             \
+        return ti::bridges::generateFromView<L, FACTOR>(ti::bridges::asUntypedView(view), image, clientData); \
+    }
+#define TI_DEFINE_ENTIRE_BRIDGE(NAME, KIND, L, T, FACTOR, params)                                      \
+    ti_status NAME params {                                                                            \
+        return ti::bridges::generateEntire<L, FACTOR, cimg_image##T##Const_constructCopy>(view, image, clientData); \
+    }
+TI_BRIDGES_OF(view, TI_DEFINE_VIEW_BRIDGE)
+TI_BRIDGES_OF(entire, TI_DEFINE_ENTIRE_BRIDGE)
+#undef TI_DEFINE_ENTIRE_BRIDGE
+#undef TI_DEFINE_VIEW_BRIDGE
 
 }  // extern "C"

@@ -21,11 +21,8 @@ ti_status generateFromWindow(const cimg_windowConst* window, R* record) {
 
 extern "C" {
 
-#define TI_DEFINE_WINDOW_BRIDGE(L, FACTOR)                                                   \
-    ti_status generate_##L##_from_cimg_windowConst(const cimg_windowConst* window, L* image) { \
-        return ti::bridges::generateFromWindow<L, FACTOR>(window, image);                    \
-    }
-TI_WINDOW_BRIDGES(TI_DEFINE_WINDOW_BRIDGE)
+#define TI_DEFINE_WINDOW_BRIDGE(NAME, KIND, L, T, FACTOR, params) \
+    ti_status NAME params { return ti::bridges::generateFromWindow<L, FACTOR>(window, image); }
+TI_BRIDGES_OF(window, TI_DEFINE_WINDOW_BRIDGE)
 #undef TI_DEFINE_WINDOW_BRIDGE
-
 }  // extern "C"

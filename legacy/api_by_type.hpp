@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "typedimage/legacy.h"
 #include "typedimage/legacy.def"
@@ -15,38 +16,28 @@ namespace ti::legacy {
 template <class R>
 struct Api;
 
-#define TI_API_OP_BYTES(WHICH, ret, R, Name, params, args) \
-    TI_FOR_BYTES_##WHICH(static ret Name params { return R##Name args; })
-#define TI_API_OP_BINARY(WHICH, ret, R, Name, params, args) \
-    TI_FOR_BINARY_##WHICH(static ret Name params { return R##Name args; })
-#define TI_API_BYTES(R, P, CODE)                         \
-    template <>                                          \
-    struct Api<R> {                                      \
-        using Pixel = P;                                 \
-        using Addr = P*;                                 \
-        static constexpr bool kBinary = false;           \
-        static constexpr int kCode = CODE;               \
-        static constexpr int64_t kPixelSize = sizeof(P); \
-        static constexpr const char* kName = #R;         \
-        static const R& null() { return R##Null; }       \
-        TI_LEGACY_OPS(TI_API_OP_BYTES, R, P, P*)         \
+#define TI_API_OP(NAME, KIND, R, P, A, ret, Name, params, args) static ret Name params { return NAME args; }
+#define TI_API_NULL(NAME, R) \
+    static const R& null() { return NAME; }
+#define TI_API_PIXEL_SIZE_bytes(P) static constexpr int64_t kPixelSize = sizeof(P);
+#define TI_API_PIXEL_SIZE_binary(P)
+#define TI_API_TYPE(KIND, R, P, A, CODE, C)                                   \
+    template <>                                                               \
+    struct Api<R> {                                                           \
+        using Pixel = P;                                                      \
+        using Addr = A;                                                       \
+        static constexpr bool kBinary = std::is_same_v<A, csBitAddr>;         \
+        static constexpr int kCode = CODE;                                    \
+        TI_API_PIXEL_SIZE_##KIND(P)                                           \
+        static constexpr const char* kName = #R;                              \
+        TI_LEGACY_TYPE_NULL(KIND, R, P, A, CODE, TI_API_NULL)                 \
+        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TI_API_OP)                    \
     };
-#define TI_API_BINARY(R, P, CODE)                         \
-    template <>                                           \
-    struct Api<R> {                                       \
-        using Pixel = P;                                  \
-        using Addr = csBitAddr;                           \
-        static constexpr bool kBinary = true;             \
-        static constexpr int kCode = CODE;                \
-        static constexpr const char* kName = #R;          \
-        static const R& null() { return R##Null; }        \
-        TI_LEGACY_OPS(TI_API_OP_BINARY, R, P, csBitAddr)  \
-    };
-TI_LEGACY_TYPES(TI_API_BYTES)
-TI_BINARY_TYPES(TI_API_BINARY)
-#undef TI_API_BINARY
-#undef TI_API_BYTES
-#undef TI_API_OP_BINARY
-#undef TI_API_OP_BYTES
+TI_LEGACY_EACH_TYPE(TI_API_TYPE, )
+#undef TI_API_TYPE
+#undef TI_API_PIXEL_SIZE_binary
+#undef TI_API_PIXEL_SIZE_bytes
+#undef TI_API_NULL
+#undef TI_API_OP
 
 }  // namespace ti::legacy

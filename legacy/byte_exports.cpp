@@ -2,10 +2,6 @@
 // from the type and operation tables.
 #include "legacy/ops_for.hpp"
 
-#define TI_DEFINE_BYTE_OP(WHICH, ret, R, Name, params, args) \
-    TI_FOR_BYTES_##WHICH(ret R##Name params { return ti::legacy::Ops<R>::Name args; })
-#define TI_DEFINE_BYTE_TYPE(R, P, CODE) TI_LEGACY_OPS(TI_DEFINE_BYTE_OP, R, P, P*)
-
 extern "C" {
-TI_LEGACY_TYPES(TI_DEFINE_BYTE_TYPE)
+TI_LEGACY_EACH_BYTES_OP(TI_LEGACY_DEFINE_OP)
 }

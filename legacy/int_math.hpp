@@ -1,21 +1,17 @@
 // Integer helpers of the legacy records: int32 coordinate sums that wrap as
-// two's complement, address offsets formed modulo 2^64, and block sizes
-// computed without overflow.
+// two's complement (foundations/wrap_math.hpp), address offsets formed
+// modulo 2^64, and block sizes computed without overflow.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "foundations/wrap_math.hpp"
+
 namespace ti::legacy {
 
-// Coordinate sums and differences wrap on purpose (through uint32) when they
-// leave the int32 range, instead of being undefined.
-constexpr int32_t wrapAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-constexpr int32_t wrapSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
+using ::ti::wrapAdd;
+using ::ti::wrapSub;
 
 // a * b + c as an address offset: formed modulo 2^64 (through uint64), which
 // is exactly what adding it to an address needs, whatever the magnitudes.

@@ -12,22 +12,24 @@ namespace ti::legacy {
 template <class R>
 struct OpsFor;
 
-#define TI_LEGACY_OPS_FOR_BYTES(R, P, CODE) \
-    template <>                             \
-    struct OpsFor<R> {                      \
-        using type = ByteOps<R, P, CODE>;   \
+#define TI_LEGACY_OPS_CLASS_bytes ByteOps
+#define TI_LEGACY_OPS_CLASS_binary BinaryOps
+#define TI_LEGACY_OPS_FOR(KIND, R, P, A, CODE, C)            \
+    template <>                                              \
+    struct OpsFor<R> {                                       \
+        using type = TI_LEGACY_OPS_CLASS_##KIND<R, P, CODE>; \
     };
-#define TI_LEGACY_OPS_FOR_BINARY(R, P, CODE) \
-    template <>                              \
-    struct OpsFor<R> {                       \
-        using type = BinaryOps<R, P, CODE>;  \
-    };
-TI_LEGACY_TYPES(TI_LEGACY_OPS_FOR_BYTES)
-TI_BINARY_TYPES(TI_LEGACY_OPS_FOR_BINARY)
-#undef TI_LEGACY_OPS_FOR_BINARY
-#undef TI_LEGACY_OPS_FOR_BYTES
+TI_LEGACY_EACH_TYPE(TI_LEGACY_OPS_FOR, )
+#undef TI_LEGACY_OPS_FOR
+#undef TI_LEGACY_OPS_CLASS_binary
+#undef TI_LEGACY_OPS_CLASS_bytes
 
 template <class R>
 using Ops = typename OpsFor<R>::type;
 
 }  // namespace ti::legacy
+
+// The definition of an exported operation of a record type, a row of
+// TI_LEGACY_EACH_OP: it calls the operation of the type's operations class.
+#define TI_LEGACY_DEFINE_OP(NAME, KIND, R, P, A, ret, Name, params, args) \
+    ret NAME params { return ti::legacy::Ops<R>::Name args; }

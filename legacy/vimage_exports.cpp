@@ -2,9 +2,9 @@
 #include "legacy/vimage_ops.hpp"
 #include "typedimage/legacy.def"
 
-#define TI_DEFINE_VIMAGE_OP(ret, Name, params, args) \
-    ret csVImage##Name params { return ti::legacy::VImageOps::Name args; }
+#define TI_DEFINE_VIMAGE_OP(NAME, ret, Name, params, args) \
+    ret NAME params { return ti::legacy::VImageOps::Name args; }
 
 extern "C" {
-TI_VIMAGE_OPS(TI_DEFINE_VIMAGE_OP)
+TI_VIMAGE_EACH_OP(TI_DEFINE_VIMAGE_OP)
 }

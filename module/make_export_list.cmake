@@ -1,6 +1,8 @@
-# Turns the expanded name tables (IN) and the class members (MEMBERS) into
-# the linker version script (MAP), the list of exported C names (NAMES) and
-# the list of exported members (MEMBERS_OUT).
+# Turns the expanded name tables (IN) and the members of class cxImage95 as
+# its header (CLASS_HEADER) declares them into the linker version script
+# (MAP), the list of exported C names (NAMES) and the list of exported
+# members (MEMBERS_OUT).
+include(${CMAKE_CURRENT_LIST_DIR}/class_members.cmake)
 file(READ ${IN} text)
 string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*;" names "${text}")
 set(lines "")
@@ -13,7 +15,7 @@ foreach(entry IN LISTS names)
   string(APPEND lines "${entry}\n")
   string(APPEND map "    ${entry};\n")
 endforeach()
-file(STRINGS ${MEMBERS} members)
+ti_class_members(members ${CLASS_HEADER} cxImage95)
 string(APPEND map "    extern \"C++\" {\n")
 set(member_lines "")
 foreach(member IN LISTS members)

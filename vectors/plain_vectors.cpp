@@ -1,11 +1,12 @@
 // The plain typed vectors cstd_vector_<T>: one family of operations per row
-// of TI_ELEMENT_TYPES, stamped from TI_PLAIN_OPS. ENGINE rows are single
+// of TI_ELEMENT_TYPES, stamped from TI_PLAIN_OP_ROWS. ENGINE rows are single
 // engine calls with the row's arguments; OWN rows (new, newClone, delete)
 // manage a vector in a 56-byte heap block.
 #include "vectors/element_out.hpp"
 #include "vectors/element_tables.hpp"
 #include "vectors/engine_object.hpp"
 #include "vectors/heap_vectors.hpp"
+#include "vectors/stamp_ops.hpp"
 
 namespace {
 
@@ -31,12 +32,6 @@ ti_status ti_vectors_plain_delete(Plain** p) {
 
 }  // namespace
 
-#define TI_PLAIN_BODY_ENGINE(name, engineOp, args) return cstd_vector__##engineOp args;
-#define TI_PLAIN_BODY_OWN(name, engineOp, args) return ti_vectors_plain_##name args;
-#define TI_DEFINE_PLAIN_OP(T, KIND, name, engineOp, params, args) \
-    ti_status cstd_vector_##T##_##name params { TI_PLAIN_BODY_##KIND(name, engineOp, args) }
-#define TI_DEFINE_PLAIN_FAMILY(T, E, S, KIND) TI_PLAIN_OPS(TI_DEFINE_PLAIN_OP, T, E, S, TI_ELEMENT_TABLE(T))
-
 extern "C" {
-TI_ELEMENT_TYPES(TI_DEFINE_PLAIN_FAMILY)
+TI_VECTOR_EACH_FAMILY_OP(plain, TI_VECTOR_DEFINE_OP)
 }

@@ -1,12 +1,14 @@
 // The shareable typed vectors cstd_vector_<T>Shareable: per row of
 // TI_ELEMENT_TYPES the type's UTF-16 name, its interface table, the family
-// stamped from TI_SHAREABLE_OPS, the interface table's two operations and
-// cstd_vector_<T>__unused__, which refers to the whole plain family.
+// stamped from TI_SHAREABLE_OP_ROWS and the further exports stamped from
+// TI_VECTOR_ENTRY_OP_ROWS (the interface table's two operations and one that
+// refers to the whole plain family).
 #include "vectors/element_out.hpp"
 #include "vectors/element_tables.hpp"
 #include "vectors/engine_object.hpp"
 #include "vectors/heap_vectors.hpp"
 #include "vectors/shareable_construct.hpp"
+#include "vectors/stamp_ops.hpp"
 #include "vectors/type_queries.hpp"
 
 namespace ti::vectors {
@@ -17,17 +19,31 @@ namespace {
 TI_ELEMENT_TYPES(TI_DEFINE_TYPE_NAME)
 #undef TI_DEFINE_TYPE_NAME
 
-#define TI_DEFINE_INTERFACE_TABLE(T, E, S, KIND)                                                   \
-    constexpr cstd_vectorShareableVtable interfaceTable_##T = {                                    \
-        &cstd_vector_##T##Shareable_queryInterfaceByTypename_, &cstd_vector_##T##Shareable_getTypename};
+#define TI_INTERFACE_SLOT_INTERFACE(NAME) &NAME,
+#define TI_INTERFACE_SLOT_NONE(NAME)
+#define TI_INTERFACE_SLOT(NAME, FAMILY, KIND, T, E, S, name, target, params, args) TI_INTERFACE_SLOT_##KIND(NAME)
+#define TI_DEFINE_INTERFACE_TABLE(T, E, S, KIND) \
+    constexpr cstd_vectorShareableVtable interfaceTable_##T = {TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_INTERFACE_SLOT)};
 TI_ELEMENT_TYPES(TI_DEFINE_INTERFACE_TABLE)
 #undef TI_DEFINE_INTERFACE_TABLE
+#undef TI_INTERFACE_SLOT
+
+// Every operation of a plain family, by address.
+using AnyFunction = void (*)();
+#define TI_REFER_PLAIN_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    reinterpret_cast<AnyFunction>(&NAME),
+#define TI_DEFINE_PLAIN_FAMILY(T, E, S, KIND) \
+    const AnyFunction plainFamily_##T[] = {TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_REFER_PLAIN_OP)};
+TI_ELEMENT_TYPES(TI_DEFINE_PLAIN_FAMILY)
+#undef TI_DEFINE_PLAIN_FAMILY
+#undef TI_REFER_PLAIN_OP
 
 }  // namespace
 }  // namespace ti::vectors
 
 #define TI_INTERFACE_TABLE(T) ::ti::vectors::interfaceTable_##T
 #define TI_TYPE_NAME(T) ::ti::vectors::typeName_##T
+#define TI_PLAIN_FAMILY(T) ::ti::vectors::plainFamily_##T
 
 namespace {
 
@@ -82,41 +98,26 @@ constexpr auto ti_vectors_shareable_queryInterfaceByTypename =
 constexpr auto ti_vectors_shareable_queryInterfaceByTypenameFinal =
     &ti::vectors::queryByTypename<&cstd_vectorShareable_queryInterfaceByTypenameFinal>;
 
+constexpr auto ti_vectors_entry_queryInterfaceByTypenameFinal = ti_vectors_shareable_queryInterfaceByTypenameFinal;
+
+ti_status ti_vectors_entry_getTypename(const cstd_vectorShareable* s, const cstd_utf16** name,
+                                       const cstd_utf16* typeName) {
+    (void)s;  // the name is the type's, not the object's
+    *name = typeName;
+    return 0;
+}
+
 // Keeps the addresses of a plain family's operations referenced.
-using AnyFunction = void (*)();
 template <size_t N>
-void referTo(const AnyFunction (&family)[N]) {
-    const AnyFunction* volatile sink = family;
+ti_status ti_vectors_entry_referTo(const ti::vectors::AnyFunction (&family)[N]) {
+    const ti::vectors::AnyFunction* volatile sink = family;
     (void)sink;
+    return 0;
 }
 
 }  // namespace
 
-#define TI_SHAREABLE_BODY_ENGINE(name, engineOp, args) return cstd_vectorShareable_##engineOp args;
-#define TI_SHAREABLE_BODY_OWN(name, engineOp, args) return ti_vectors_shareable_##name args;
-#define TI_DEFINE_SHAREABLE_OP(T, KIND, name, engineOp, params, args) \
-    ti_status cstd_vector_##T##Shareable_##name params { TI_SHAREABLE_BODY_##KIND(name, engineOp, args) }
-#define TI_REFER_PLAIN_OP(T, KIND, name, engineOp, params, args) \
-    reinterpret_cast<AnyFunction>(&cstd_vector_##T##_##name),
-
-#define TI_DEFINE_SHAREABLE_FAMILY(T, E, S, KIND)                                                         \
-    TI_SHAREABLE_OPS(TI_DEFINE_SHAREABLE_OP, T, E, S, TI_ELEMENT_TABLE(T))                                \
-    ti_status cstd_vector_##T##Shareable_queryInterfaceByTypename_(cstd_vectorShareable* s,              \
-                                                                   const cstd_utf16* name, void** result) { \
-        return ti_vectors_shareable_queryInterfaceByTypenameFinal(s, name, result, TI_TYPE_NAME(T));     \
-    }                                                                                                     \
-    ti_status cstd_vector_##T##Shareable_getTypename(const cstd_vectorShareable* s,                      \
-                                                     const cstd_utf16** name) {                          \
-        (void)s; /* the name is the type's, not the object's */                                           \
-        *name = TI_TYPE_NAME(T);                                                                          \
-        return 0;                                                                                         \
-    }                                                                                                     \
-    ti_status cstd_vector_##T##__unused__(void) {                                                         \
-        const AnyFunction family[] = {TI_PLAIN_OPS(TI_REFER_PLAIN_OP, T, E, S, 0)};                       \
-        referTo(family);                                                                                  \
-        return 0;                                                                                         \
-    }
-
 extern "C" {
-TI_ELEMENT_TYPES(TI_DEFINE_SHAREABLE_FAMILY)
+TI_VECTOR_EACH_FAMILY_OP(shareable, TI_VECTOR_DEFINE_OP)
+TI_VECTOR_EACH_FAMILY_OP(entry, TI_VECTOR_DEFINE_OP)
 }

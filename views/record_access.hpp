@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "foundations/siblings.hpp"
+#include "foundations/wrap_math.hpp"
 
 namespace ti::views {
 
@@ -36,15 +37,8 @@ cimg_windowConst* asWindow(Record* record) {
     return reinterpret_cast<cimg_windowConst*>(record);
 }
 
-// Two's-complement int32 sum and difference. Coordinate conversions such
-// as x + rootX - x0 are int32 arithmetic of the record; they wrap on
-// purpose instead of overflowing.
-inline int32_t wrapAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-inline int32_t wrapSub(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
+using ::ti::wrapAdd;
+using ::ti::wrapSub;
 
 // The window {x0, y0, width, height} of a view or window record, in image
 // coordinates (both records start with the same six window fields).

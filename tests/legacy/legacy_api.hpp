@@ -10,15 +10,20 @@
 #include <string>
 
 #include "support/fixture.hpp"
+#include "support/table_types.hpp"
 #include "legacy/api_by_type.hpp"
+#include "typedimage/legacy.def"
 #include "typedimage/legacy.h"
 
 namespace legacy_test {
 
 using ti::legacy::Api;
 
-using ByteTypes = ::testing::Types<csImage, csSImage, csLImage, csFImage, csUSImage, csULImage>;
-using AllTypes = ::testing::Types<csImage, csSImage, csLImage, csFImage, csUSImage, csULImage, csBImage>;
+// The record types of the tables: the byte-addressed ones, and all.
+#define LEGACY_TEST_TYPE(KIND, R, P, A, CODE, C) , R
+using ByteTypes = ti_test::TableTypes<void TI_LEGACY_EACH_BYTES_TYPE(LEGACY_TEST_TYPE, )>;
+using AllTypes = ti_test::TableTypes<void TI_LEGACY_EACH_TYPE(LEGACY_TEST_TYPE, )>;
+#undef LEGACY_TEST_TYPE
 
 struct TypeNames {
     template <class R>

@@ -1,5 +1,6 @@
-# Holds the built library's dynamic symbol table against the export list:
-# every name of the list present (when COMPLETE), nothing else exported.
+# Holds the built library's dynamic symbol table against the export list
+# generated from the name tables (NAMES, MEMBERS): every name of the list
+# present (when COMPLETE), nothing else exported.
 execute_process(COMMAND nm -D -C --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIB}")
@@ -18,8 +19,13 @@ file(STRINGS ${NAMES} expected_c)
 file(STRINGS ${MEMBERS} expected_members)
 set(expected ${expected_c} ${expected_members})
 list(LENGTH expected expected_count)
-if(NOT expected_count EQUAL 1686)
-  message(FATAL_ERROR "the export list holds ${expected_count} names, not 1686")
+# The list is the tables' expansion: a name that two rows produce is a
+# mistake of the tables.
+set(distinct ${expected})
+list(REMOVE_DUPLICATES distinct)
+list(LENGTH distinct distinct_count)
+if(NOT distinct_count EQUAL expected_count)
+  message(FATAL_ERROR "the export list holds ${expected_count} names, of them only ${distinct_count} distinct")
 endif()
 
 set(missing ${expected})

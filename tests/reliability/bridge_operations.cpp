@@ -30,29 +30,23 @@ Outcome callAdapter(Scene& s, const Operation&) {
     return o;
 }
 
-#define TI_REL_VIEW_BRIDGE(L, T, FACTOR)                                                                \
-    exported<void, &generate_##L##_from_cimg_image##T##Const>("generate_" #L "_from_cimg_image" #T "Const", \
-                                                              "generate_from_view", Family::Bridges,     \
-                                                              withViewsAndTarget<FACTOR>),
-#define TI_REL_WINDOW_BRIDGE(L, FACTOR)                                                                  \
-    exported<void, &generate_##L##_from_cimg_windowConst>("generate_" #L "_from_cimg_windowConst",       \
-                                                          "generate_from_window", Family::Bridges,       \
-                                                          withViewsAndTarget<FACTOR>),
-#define TI_REL_LEGACY_BRIDGE(N, L, PIXEL_SIZE)                                                           \
-    exported<void, &cimg_window##N##Const_from_##L>("cimg_window" #N "Const_from_" #L, "window_from_legacy", \
-                                                    Family::Bridges, withViewsAndLegacy<PIXEL_SIZE, L, L##Create>),
+#define TI_REL_TARGET_view(L, SIZE) withViewsAndTarget<SIZE>
+#define TI_REL_TARGET_entire(L, SIZE) withViewsAndTarget<SIZE>
+#define TI_REL_TARGET_window(L, SIZE) withViewsAndTarget<SIZE>
+#define TI_REL_TARGET_legacy(L, SIZE) withViewsAndLegacy<SIZE, L, L##Create>
+#define TI_REL_KIND_view "generate_from_view"
+#define TI_REL_KIND_entire "generate_from_view"
+#define TI_REL_KIND_window "generate_from_window"
+#define TI_REL_KIND_legacy "window_from_legacy"
+#define TI_REL_BRIDGE(NAME, KIND, L, T, SIZE, params) \
+    exported<void, &NAME>(#NAME, TI_REL_KIND_##KIND, Family::Bridges, TI_REL_TARGET_##KIND(L, SIZE)),
 // cxImage95 sends views of 8 bits to the csImage record, the others to
 // csUSImage.
 #define TI_REL_ADAPTER_MEMBER(member, V, PIXEL_SIZE)                                                    \
     Row{"cxImage95::" #member "(const " #V "&), pixel size " #PIXEL_SIZE, #member, Family::Adapter,     \
         withViews<PIXEL_SIZE>, callAdapter<V, &cxImage95::member>, nullptr, Answers::Status},
 constexpr Row kRows[] = {
-    TI_VIEW_BRIDGES(TI_REL_VIEW_BRIDGE)
-    TI_WINDOW_BRIDGES(TI_REL_WINDOW_BRIDGE)
-    TI_LEGACY_BRIDGES(TI_REL_LEGACY_BRIDGE)
-    exported<void, &generate_csImage_from_cimg_image8ConstEntire>("generate_csImage_from_cimg_image8ConstEntire",
-                                                                  "generate_from_view", Family::Bridges,
-                                                                  withViewsAndTarget<1>),
+    TI_BRIDGE_EACH(TI_REL_BRIDGE)
     // ---- cxImage95: the members that reach a sibling --------------------------------
     TI_REL_ADAPTER_MEMBER(init, cimg_imageConst, 1)
     TI_REL_ADAPTER_MEMBER(init, cimg_imageConst, 2)
@@ -64,9 +58,15 @@ constexpr Row kRows[] = {
     TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_image16Const, 2)
 };
 #undef TI_REL_ADAPTER_MEMBER
-#undef TI_REL_LEGACY_BRIDGE
-#undef TI_REL_WINDOW_BRIDGE
-#undef TI_REL_VIEW_BRIDGE
+#undef TI_REL_BRIDGE
+#undef TI_REL_KIND_legacy
+#undef TI_REL_KIND_window
+#undef TI_REL_KIND_entire
+#undef TI_REL_KIND_view
+#undef TI_REL_TARGET_legacy
+#undef TI_REL_TARGET_window
+#undef TI_REL_TARGET_entire
+#undef TI_REL_TARGET_view
 
 }  // namespace
 

@@ -47,7 +47,7 @@ bool isAllocation(const std::string& call) {
 // legacy records, and the legacy operations that only read or write fields
 // and pixels.
 const std::set<std::string> kNoSiblingKinds = {
-    "getWindow", "subWindow", "__unused__", "getTypename", "window_from_legacy",
+    "getWindow", "subWindow", "referTo", "getTypename", "window_from_legacy",
     // legacy
     "CGet", "CPut", "CVirt", "CleanPixels", "ClientCoords", "ClientData", "ClientZScale", "ComposeClientZScale",
     "FGet", "FPixAddr", "FPut", "GetCenterX", "GetCenterY", "Height", "LowAddr", "PVirt", "Pitch", "PixAddr",

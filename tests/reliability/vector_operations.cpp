@@ -1,6 +1,6 @@
-// The fault sweep's rows for the typed vectors: every plain and shareable
-// operation of the vector table for each element type, plus the shareable
-// interface's own entries, over a scene of vectors of that element type.
+// The fault sweep's rows for the typed vectors: every operation of the
+// vector table for each element type (plain, shareable and the further
+// exports), over a scene of vectors of that element type.
 #include "tests/reliability/operation_table.hpp"
 
 namespace ti_reliability {
@@ -20,21 +20,9 @@ namespace {
 TI_ELEMENT_TYPES(TI_REL_VECTOR_SETUP)
 #undef TI_REL_VECTOR_SETUP
 
-#define TI_REL_VECTOR_ROW(T, FULL, name) \
-    exported<ElementOf_##T, &FULL>(#FULL, #name, Family::Vectors, withVectors_##T),
-#define TI_REL_PLAIN_OP(T, KIND, name, engineOp, params, args) TI_REL_VECTOR_ROW(T, cstd_vector_##T##_##name, name)
-#define TI_REL_SHAREABLE_OP(T, KIND, name, engineOp, params, args) \
-    TI_REL_VECTOR_ROW(T, cstd_vector_##T##Shareable_##name, name)
-#define TI_REL_VECTOR_TYPE(T, E, S, KIND)                                                                \
-    TI_PLAIN_OPS(TI_REL_PLAIN_OP, T, E, S, M)                                                            \
-    TI_SHAREABLE_OPS(TI_REL_SHAREABLE_OP, T, E, S, M)                                                    \
-    TI_REL_VECTOR_ROW(T, cstd_vector_##T##Shareable_queryInterfaceByTypename_, queryInterfaceByTypename_) \
-    TI_REL_VECTOR_ROW(T, cstd_vector_##T##Shareable_getTypename, getTypename)                            \
-    TI_REL_VECTOR_ROW(T, cstd_vector_##T##__unused__, __unused__)
-constexpr Row kRows[] = {TI_ELEMENT_TYPES(TI_REL_VECTOR_TYPE)};
-#undef TI_REL_VECTOR_TYPE
-#undef TI_REL_SHAREABLE_OP
-#undef TI_REL_PLAIN_OP
+#define TI_REL_VECTOR_ROW(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    exported<ElementOf_##T, &NAME>(#NAME, #name, Family::Vectors, withVectors_##T),
+constexpr Row kRows[] = {TI_VECTOR_EACH_OP(TI_REL_VECTOR_ROW)};
 #undef TI_REL_VECTOR_ROW
 
 }  // namespace

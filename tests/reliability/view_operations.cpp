@@ -5,21 +5,9 @@
 namespace ti_reliability {
 namespace {
 
-#define TI_REL_VIEW_ROW(SELF, name) \
-    exported<void, &SELF##_##name>(#SELF "_" #name, #name, Family::Views, withViews<1>),
-#define TI_REL_VIEW_OP_CONST(SELF, FLAVOURS, name, params, args) TI_IN_CONST_##FLAVOURS(TI_REL_VIEW_ROW(SELF, name))
-#define TI_REL_VIEW_OP_WRITABLE(SELF, FLAVOURS, name, params, args) \
-    TI_IN_WRITABLE_##FLAVOURS(TI_REL_VIEW_ROW(SELF, name))
-#define TI_REL_VIEW_FAMILY(SELF, VIEW, OPS, FLAVOUR) OPS(TI_REL_VIEW_OP_##FLAVOUR, SELF, VIEW)
-#define TI_REL_TYPED_VIEW_FAMILIES(T) TI_VIEW_FAMILY_TYPED(TI_REL_VIEW_FAMILY, T)
-constexpr Row kRows[] = {
-    TI_VIEW_FAMILIES_UNTYPED(TI_REL_VIEW_FAMILY)
-    TI_PIXEL_TYPES(TI_REL_TYPED_VIEW_FAMILIES)
-};
-#undef TI_REL_TYPED_VIEW_FAMILIES
-#undef TI_REL_VIEW_FAMILY
-#undef TI_REL_VIEW_OP_WRITABLE
-#undef TI_REL_VIEW_OP_CONST
+#define TI_REL_VIEW_ROW(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
+    exported<void, &NAME>(#NAME, #name, Family::Views, withViews<1>),
+constexpr Row kRows[] = {TI_VIEW_EACH_OP(TI_REL_VIEW_ROW)};
 #undef TI_REL_VIEW_ROW
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <span>
 #include <string_view>
 
+#include "support/table_types.hpp"
 #include "typedimage/vectors.def"
 #include "vector_test_support.hpp"
 
 namespace ti_test::element_types {
-
 
 enum class Kind { IMAGE, WINDOW, INNER };
 
@@ -41,15 +41,18 @@ struct ForwardingOp {
 #define TI_TEST_SLOTS_INNER(E) \
     {"cstd_vector__constructWithVtable", "cstd_vector__constructCopy", "cstd_vector__assign", "cstd_vector__destruct"}
 
-#define TI_TEST_FORWARD_PLAIN_ENGINE(T, name, engineOp) \
-    {#name, "cstd_vector__" #engineOp, &callWithDefaults<&cstd_vector_##T##_##name>},
-#define TI_TEST_FORWARD_SHAREABLE_ENGINE(T, name, engineOp) \
-    {#name, "cstd_vectorShareable_" #engineOp, &callWithDefaults<&cstd_vector_##T##Shareable_##name>},
-#define TI_TEST_FORWARD_PLAIN_OWN(T, name, engineOp)
-#define TI_TEST_FORWARD_SHAREABLE_OWN(T, name, engineOp)
-#define TI_TEST_FORWARD_PLAIN(T, KIND, name, engineOp, params, args) TI_TEST_FORWARD_PLAIN_##KIND(T, name, engineOp)
-#define TI_TEST_FORWARD_SHAREABLE(T, KIND, name, engineOp, params, args) \
-    TI_TEST_FORWARD_SHAREABLE_##KIND(T, name, engineOp)
+#define TI_TEST_ENGINE_plain "cstd_vector__"
+#define TI_TEST_ENGINE_shareable "cstd_vectorShareable_"
+#define TI_TEST_FORWARD_ENGINE(NAME, FAMILY, name, target) \
+    {#name, TI_TEST_ENGINE_##FAMILY #target, &callWithDefaults<&NAME>},
+#define TI_TEST_FORWARD_OWN(NAME, FAMILY, name, target)
+#define TI_TEST_FORWARD(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    TI_TEST_FORWARD_##KIND(NAME, FAMILY, name, target)
+
+// The further exports by the name of their implementation: entry_getTypename,
+// entry_queryInterfaceByTypenameFinal, entry_referTo.
+#define TI_TEST_ENTRY(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    static constexpr auto entry_##name = &NAME;
 
 #define TI_TEST_FAMILY(T, E, S, KIND)                                                                    \
     struct Family_##T {                                                                                  \
@@ -74,23 +77,16 @@ struct ForwardingOp {
         static constexpr auto shareablePushBack = &cstd_vector_##T##Shareable_pushBack;                  \
         static constexpr auto shareableGetSize = &cstd_vector_##T##Shareable_getSize;                    \
         static constexpr auto shareableQuery = &cstd_vector_##T##Shareable_queryInterfaceByTypename;     \
-        static constexpr auto getTypename = &cstd_vector_##T##Shareable_getTypename;                     \
-        static constexpr auto queryFinal_ = &cstd_vector_##T##Shareable_queryInterfaceByTypename_;       \
-        static constexpr auto unused = &cstd_vector_##T##__unused__;                                     \
+        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_TEST_ENTRY)                                              \
         static std::span<const ForwardingOp> forwardingOps() {                                           \
-            static constexpr ForwardingOp ops[] = {TI_PLAIN_OPS(TI_TEST_FORWARD_PLAIN, T, E, S, M)       \
-                                                       TI_SHAREABLE_OPS(TI_TEST_FORWARD_SHAREABLE, T, E, S, M)}; \
+            static constexpr ForwardingOp ops[] = {TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_TEST_FORWARD) \
+                                                       TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_TEST_FORWARD)}; \
             return ops;                                                                                  \
         }                                                                                                \
     };
 TI_ELEMENT_TYPES(TI_TEST_FAMILY)
 
-// The generated list starts with a comma; the first type only absorbs it.
-template <class First, class... Families>
-struct DropFirst {
-    using Types = ::testing::Types<Families...>;
-};
 #define TI_TEST_FAMILY_NAME(T, E, S, KIND) , Family_##T
-using Families = DropFirst<void TI_ELEMENT_TYPES(TI_TEST_FAMILY_NAME)>::Types;
+using Families = TableTypes<void TI_ELEMENT_TYPES(TI_TEST_FAMILY_NAME)>;
 
 }  // namespace ti_test::element_types

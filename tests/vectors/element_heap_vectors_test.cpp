@@ -111,8 +111,8 @@ TYPED_TEST(AllElementTypeHeaps, HeapVectorsHoldTheRowsElements) {
     EXPECT_EQ(size, 1);
 
     const cstd_utf16* name = nullptr;
-    EXPECT_EQ(s->engine_.interface_->getTypename, F::getTypename);
-    EXPECT_EQ(s->engine_.interface_->queryInterfaceByTypename, F::queryFinal_);
+    EXPECT_EQ(s->engine_.interface_->getTypename, F::entry_getTypename);
+    EXPECT_EQ(s->engine_.interface_->queryInterfaceByTypename, F::entry_queryInterfaceByTypenameFinal);
     ASSERT_EQ(s->engine_.interface_->getTypename(TI_ENGINE(s), &name), 0);
     EXPECT_EQ(std::u16string_view(name), F::kTypeName);
     void* found = nullptr;

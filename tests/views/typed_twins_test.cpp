@@ -193,21 +193,11 @@ struct TwinCase {
 };
 void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
 
-#define TWIN_ROW(SELF, TWIN, name)                                          \
-    {#SELF "_" #name, [](TwinState& s) { return callWith(&SELF##_##name, s); }, \
-     [](TwinState& s) { return callWith(&TWIN##_##name, s); }},
-#define TWIN_ROWS_TI_VIEW_OPS_CONST(SELF, FLAVOURS, name, params, args) \
-    TI_IN_CONST_##FLAVOURS(TWIN_ROW(SELF, cimg_imageConst, name))
-#define TWIN_ROWS_TI_VIEW_OPS_WRITABLE(SELF, FLAVOURS, name, params, args) \
-    TI_IN_WRITABLE_##FLAVOURS(TWIN_ROW(SELF, cimg_image, name))
-#define TWIN_ROWS_TI_WINDOW_OPS_CONST(SELF, FLAVOURS, name, params, args) \
-    TI_IN_CONST_##FLAVOURS(TWIN_ROW(SELF, cimg_windowConst, name))
-#define TWIN_ROWS_TI_WINDOW_OPS_WRITABLE(SELF, FLAVOURS, name, params, args) \
-    TI_IN_WRITABLE_##FLAVOURS(TWIN_ROW(SELF, cimg_window, name))
-#define TWIN_FAMILY(SELF, VIEW, OPS, FLAVOUR) OPS(TWIN_ROWS_##OPS##_##FLAVOUR, SELF, VIEW)
-#define TWIN_TYPED_FAMILIES(T) TI_VIEW_FAMILY_TYPED(TWIN_FAMILY, T)
+#define TWIN_ROW(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
+    {#NAME, [](TwinState& s) { return callWith(&NAME, s); },                         \
+     [](TwinState& s) { return callWith(&UNTYPED_NAME, s); }},
 
-const TwinCase kTwinCases[] = {TI_PIXEL_TYPES(TWIN_TYPED_FAMILIES)};
+const TwinCase kTwinCases[] = {TI_VIEW_EACH_TYPED_OP(TWIN_ROW)};
 
 class TypedTwinTest : public ti_test::StandInTest, public ::testing::WithParamInterface<TwinCase> {};
 

@@ -14,6 +14,7 @@
 #include "cmath/cmath.h"
 #include "cstd/cstd.h"
 #include "csys/csys.h"
+#include "foundations/wrap_math.hpp"
 #include "tests/support/fixture.hpp"
 #include "typedimage/views.h"
 
@@ -162,9 +163,7 @@ inline ViewState stateOf(const cimg_imageConst& v) {
 }
 
 // int32 sum wrapping as two's complement, for requests at the int32 edges.
-inline int32_t wrapAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
+using ::ti::wrapAdd;
 
 // A distinctive failure status for injected faults.
 constexpr int32_t kInjected = -987654;

@@ -1,0 +1,76 @@
+# The exported members of the C++ class of a public header, as the linker
+# and `nm -C` spell them, read from the class's declarations:
+#
+#   include(class_members.cmake)
+#   ti_class_members(<out-list> <header> <class>)
+#
+# Every member function the class declares is exported: constructors,
+# operators and private ones included, those "= delete" left out. A
+# declaration is one statement of the class body, comments removed; data
+# members (no parameter list) are skipped. Parameters lose their names and
+# "const T&" is written "T const&", as the demangler writes it.
+
+function(ti_demangled_type var type)
+  string(STRIP "${type}" type)
+  # A leading const goes after the type it qualifies.
+  if(type MATCHES "^const +([A-Za-z_][A-Za-z0-9_:]*) *([*&]*)$")
+    set(type "${CMAKE_MATCH_1} const${CMAKE_MATCH_2}")
+  else()
+    string(REGEX REPLACE " +([*&])" "\\1" type "${type}")
+  endif()
+  set(${var} "${type}" PARENT_SCOPE)
+endfunction()
+
+function(ti_class_members out header class)
+  file(READ ${header} text)
+  string(FIND "${text}" "class TI_API ${class} {" start)
+  if(start LESS 0)
+    message(FATAL_ERROR "${header} declares no class ${class}")
+  endif()
+  string(SUBSTRING "${text}" ${start} -1 text)
+  string(FIND "${text}" "\n};" end)
+  string(SUBSTRING "${text}" 0 ${end} text)
+  string(REGEX REPLACE "^[^{]*\\{" "" text "${text}")
+  # No comments, no access labels; then one statement per list entry.
+  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  string(REGEX REPLACE "(public|protected|private):" "" text "${text}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  string(REPLACE ";" "\n" text "${text}")
+  string(REPLACE "\n" ";" statements "${text}")
+  set(members "")
+  foreach(statement IN LISTS statements)
+    string(STRIP "${statement}" statement)
+    if(NOT statement MATCHES "\\(" OR statement MATCHES "= *delete$")
+      continue()
+    endif()
+    if(NOT statement MATCHES "^(.*[^A-Za-z0-9_])?((operator [^(]+)|[A-Za-z_][A-Za-z0-9_]*) *\\(([^)]*)\\) *(const)?$")
+      message(FATAL_ERROR "${header}: cannot read the member declaration '${statement}'")
+    endif()
+    set(name "${CMAKE_MATCH_2}")
+    set(params "${CMAKE_MATCH_4}")
+    set(qualifier "${CMAKE_MATCH_5}")
+    if(name MATCHES "^operator (.*)$")
+      ti_demangled_type(type "${CMAKE_MATCH_1}")
+      set(name "operator ${type}")
+    endif()
+    string(STRIP "${params}" params)
+    set(types "")
+    if(NOT params STREQUAL "" AND NOT params STREQUAL "void")
+      string(REPLACE "," ";" params "${params}")
+      foreach(param IN LISTS params)
+        # The parameter's name is its last word.
+        string(REGEX REPLACE "[A-Za-z_][A-Za-z0-9_]* *$" "" param "${param}")
+        ti_demangled_type(type "${param}")
+        list(APPEND types "${type}")
+      endforeach()
+    endif()
+    list(JOIN types ", " types)
+    set(member "${class}::${name}(${types})")
+    if(qualifier)
+      string(APPEND member " const")
+    endif()
+    list(APPEND members "${member}")
+  endforeach()
+  set(${out} "${members}" PARENT_SCOPE)
+endfunction()
