@@ -2,18 +2,12 @@
 // csBImageCopy between the windows of two bit surfaces, against Leptonica's
 // pixRasterop with PIX_SRC between two PIX of the same geometry and phases,
 // and against a pixel-at-a-time loop over the same bytes.
-#include <array>
-#include <utility>
-
 #include "leptonica_peer.hpp"
 #include "legacy_records.hpp"
 #include "registry.hpp"
 
 namespace bench {
 namespace {
-
-// (source start bit, target start bit): shifts of +3, -3, -6 and +6 bits.
-constexpr std::array<std::pair<int, int>, 4> kPhases{{{0, 3}, {5, 2}, {7, 1}, {1, 7}}};
 
 // Reads bit `b` of a row; pixel-at-a-time, as the plain rule says.
 inline int bitAt(const uint8_t* row, int b) { return (row[b >> 3] >> (b & 7)) & 1; }
@@ -23,10 +17,9 @@ inline void putBit(uint8_t* row, int b, int value) {
     row[b >> 3] = static_cast<uint8_t>(value != 0 ? (row[b >> 3] | mask) : (row[b >> 3] & ~mask));
 }
 
-void registerBinaryCopy(int side, int sourceBit, int targetBit) {
+void registerBinaryCopy(int side, const std::string& variant, int sourceBit, int targetBit) {
     const int64_t bytes = int64_t{(side + 7) / 8} * side;
-    const std::string variant = "bits" + std::to_string(sourceBit) + "to" + std::to_string(targetBit);
-    add("bcopy", kOurs, side, [=](benchmark::State& state) {
+    add(Case::bcopy, kOurs, side, [=](benchmark::State& state) {
         const csBImage source = binaryWindow(bitSurface(side, 0), side, sourceBit);
         csBImage target = binaryWindow(bitSurface(side, 1), side, targetBit);
         for (auto _ : state) {
@@ -36,7 +29,7 @@ void registerBinaryCopy(int side, int sourceBit, int targetBit) {
         countBytes(state, bytes);
     }, variant);
 #if defined(TI_BENCH_HAVE_LEPTONICA)
-    add("bcopy", "lept_rasterop", side, [=](benchmark::State& state) {
+    add(Case::bcopy, "lept_rasterop", side, [=](benchmark::State& state) {
         const LeptPix source(bitSurface(side, 0));
         const LeptPix target(bitSurface(side, 1));
         for (auto _ : state) {
@@ -47,7 +40,7 @@ void registerBinaryCopy(int side, int sourceBit, int targetBit) {
         countBytes(state, bytes);
     }, variant);
 #endif
-    add("bcopy", "pixel_loop", side, [=](benchmark::State& state) {
+    add(Case::bcopy, "pixel_loop", side, [=](benchmark::State& state) {
         const Surface source = bitSurface(side, 0);
         const Surface target = bitSurface(side, 1);
         for (auto _ : state) {
@@ -68,9 +61,10 @@ void registerBinaryCopy(int side, int sourceBit, int targetBit) {
 
 void registerBinaryCopies() {
     for (const int side : kSides) {
-        for (const auto& [sourceBit, targetBit] : kPhases) {
-            registerBinaryCopy(side, sourceBit, targetBit);
-        }
+        // Shifts of +3, -3, -6 and +6 bits.
+#define TI_BENCH_PHASE_(name, sourceBit, targetBit) registerBinaryCopy(side, #name, sourceBit, targetBit);
+        TI_BENCH_PHASES(TI_BENCH_PHASE_)
+#undef TI_BENCH_PHASE_
     }
 }
 

@@ -10,10 +10,9 @@
 namespace bench {
 namespace {
 
-void registerBinaryFill(int side, int startBit) {
+void registerBinaryFill(int side, const std::string& variant, int startBit) {
     const int64_t bytes = int64_t{(side + 7) / 8} * side;
-    const std::string variant = "bit" + std::to_string(startBit);
-    add("bfill", kOurs, side, [=](benchmark::State& state) {
+    add(Case::bfill, kOurs, side, [=](benchmark::State& state) {
         csBImage window = binaryWindow(bitSurface(side, 0), side, startBit);
         int value = 1;
         for (auto _ : state) {
@@ -24,7 +23,7 @@ void registerBinaryFill(int side, int startBit) {
         countBytes(state, bytes);
     }, variant);
 #if defined(TI_BENCH_HAVE_LEPTONICA)
-    add("bfill", "lept_setInRect", side, [=](benchmark::State& state) {
+    add(Case::bfill, "lept_setInRect", side, [=](benchmark::State& state) {
         const LeptPix pix(bitSurface(side, 0));
         const LeptBox box(kBitWindowX + startBit, kWindowY, side, side);
         int value = 1;
@@ -39,7 +38,7 @@ void registerBinaryFill(int side, int startBit) {
         }
         countBytes(state, bytes);
     }, variant);
-    add("bfill", "lept_rasterop", side, [=](benchmark::State& state) {
+    add(Case::bfill, "lept_rasterop", side, [=](benchmark::State& state) {
         const LeptPix pix(bitSurface(side, 0));
         int value = 1;
         for (auto _ : state) {
@@ -57,9 +56,9 @@ void registerBinaryFill(int side, int startBit) {
 
 void registerBinaryFills() {
     for (const int side : kSides) {
-        for (int startBit = 0; startBit < 8; ++startBit) {
-            registerBinaryFill(side, startBit);
-        }
+#define TI_BENCH_START_BIT_(name, bit) registerBinaryFill(side, #name, bit);
+        TI_BENCH_START_BITS(TI_BENCH_START_BIT_)
+#undef TI_BENCH_START_BIT_
     }
 }
 

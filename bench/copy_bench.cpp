@@ -9,7 +9,7 @@ namespace bench {
 namespace {
 
 template <class R>
-void registerCopy(const std::string& caseName) {
+void registerCopy(Case caseName) {
     using P = typename Legacy<R>::Pixel;
     constexpr int kSize = static_cast<int>(sizeof(P));
     for (const int side : kSides) {
@@ -50,8 +50,8 @@ void registerCopy(const std::string& caseName) {
 }  // namespace
 
 void registerCopies() {
-    registerCopy<csImage>("copy8");
-    registerCopy<csFImage>("copyf");
+    registerCopy<csImage>(Case::copy8);
+    registerCopy<csFImage>(Case::copyf);
 }
 
 }  // namespace bench

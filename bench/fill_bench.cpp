@@ -11,7 +11,7 @@ namespace bench {
 namespace {
 
 template <class R>
-void registerFill(const std::string& caseName, typename Legacy<R>::Pixel value) {
+void registerFill(Case caseName, typename Legacy<R>::Pixel value) {
     using P = typename Legacy<R>::Pixel;
     constexpr int kSize = static_cast<int>(sizeof(P));
     for (const int side : kSides) {
@@ -60,10 +60,10 @@ void registerFill(const std::string& caseName, typename Legacy<R>::Pixel value) 
 }  // namespace
 
 void registerFills() {
-    registerFill<csImage>("fill8", 0x42);
-    registerFill<csUSImage>("fill16", 0x1234);
-    registerFill<csLImage>("fill32", 0x12345678);
-    registerFill<csFImage>("fillf", 1.5f);
+    registerFill<csImage>(Case::fill8, 0x42);
+    registerFill<csUSImage>(Case::fill16, 0x1234);
+    registerFill<csLImage>(Case::fill32, 0x12345678);
+    registerFill<csFImage>(Case::fillf, 1.5f);
 }
 
 }  // namespace bench

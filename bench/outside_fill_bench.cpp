@@ -21,7 +21,7 @@ std::array<Rect, 4> outsideStrips(int side) {
 }
 
 template <class R>
-void registerOutside(const std::string& caseName, typename Legacy<R>::Pixel value) {
+void registerOutside(Case caseName, typename Legacy<R>::Pixel value) {
     using P = typename Legacy<R>::Pixel;
     constexpr int kSize = static_cast<int>(sizeof(P));
     for (const int side : kSides) {
@@ -75,9 +75,9 @@ void registerOutside(const std::string& caseName, typename Legacy<R>::Pixel valu
 }  // namespace
 
 void registerOutsideFills() {
-    registerOutside<csImage>("outside8", 0x42);
-    registerOutside<csUSImage>("outside16", 0x1234);
-    registerOutside<csLImage>("outside32", 0x12345678);
+    registerOutside<csImage>(Case::outside8, 0x42);
+    registerOutside<csUSImage>(Case::outside16, 0x1234);
+    registerOutside<csLImage>(Case::outside32, 0x12345678);
 }
 
 }  // namespace bench

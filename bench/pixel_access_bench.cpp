@@ -14,7 +14,7 @@ inline uint8_t valueAt(int x, int y) { return static_cast<uint8_t>(x + 3 * y); }
 
 void registerPixelAccessAt(int side) {
     const int64_t pixels = int64_t{side} * side;
-    add("pixel_get", kOurs, side, [=](benchmark::State& state) {
+    add(Case::pixel_get, kOurs, side, [=](benchmark::State& state) {
         const csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
         const csIRegion r = window.region;
         for (auto _ : state) {
@@ -28,7 +28,7 @@ void registerPixelAccessAt(int side) {
         }
         countItems(state, pixels);
     });
-    add("pixel_get", "raw_pointer", side, [=](benchmark::State& state) {
+    add(Case::pixel_get, "raw_pointer", side, [=](benchmark::State& state) {
         const Surface s = byteSurface(side, 1, 0);
         for (auto _ : state) {
             unsigned sum = 0;
@@ -42,7 +42,7 @@ void registerPixelAccessAt(int side) {
         }
         countItems(state, pixels);
     });
-    add("pixel_get", "exported_call", side, [=](benchmark::State& state) {
+    add(Case::pixel_get, "exported_call", side, [=](benchmark::State& state) {
         const csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
         for (auto _ : state) {
             unsigned sum = 0;
@@ -53,7 +53,7 @@ void registerPixelAccessAt(int side) {
         }
         countItems(state, pixels);
     });
-    add("pixel_put", kOurs, side, [=](benchmark::State& state) {
+    add(Case::pixel_put, kOurs, side, [=](benchmark::State& state) {
         csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
         const csIRegion r = window.region;
         for (auto _ : state) {
@@ -66,7 +66,7 @@ void registerPixelAccessAt(int side) {
         }
         countItems(state, pixels);
     });
-    add("pixel_put", "raw_pointer", side, [=](benchmark::State& state) {
+    add(Case::pixel_put, "raw_pointer", side, [=](benchmark::State& state) {
         const Surface s = byteSurface(side, 1, 0);
         for (auto _ : state) {
             for (int y = 0; y < side; ++y) {

@@ -2,7 +2,10 @@
 // case/implementation/size[/variant] ("fill8/ours/1024",
 // "fill8/memset_rows/1024", "bfill/lept_rasterop/8192/bit3"), so that ours
 // and its references pair up by everything but the implementation; the
-// report script reads the names back in that form.
+// cases, their references, sizes and variants come from bench/cases.def,
+// which the report reads as well. A case is named by its identifier there,
+// so a case the table lacks does not build; an implementation the table
+// does not give the case stops the binary before it runs anything.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "cases.def"
+
 namespace bench {
 
 // The implementation name of the module's own operation in every case.
@@ -18,23 +23,24 @@ inline constexpr const char* kOurs = "ours";
 
 using Body = std::function<void(benchmark::State&)>;
 
-inline std::string benchName(const std::string& caseName, const std::string& impl, const std::string& size,
-                             const std::string& variant = {}) {
-    std::string name = caseName + "/" + impl + "/" + size;
-    if (!variant.empty()) {
-        name += "/" + variant;
-    }
-    return name;
+#define TI_BENCH_ID_(name, ...) name,
+enum class Case { TI_BENCH_CASES(TI_BENCH_ID_) };
+enum class Scaling { TI_BENCH_SCALING(TI_BENCH_ID_) };
+#undef TI_BENCH_ID_
+
+// Registers case/impl/size[/variant]; impl must be ours or one of the
+// case's references in the table.
+benchmark::internal::Benchmark* add(Case c, const std::string& impl, const std::string& size, Body body,
+                                    const std::string& variant = {});
+
+inline benchmark::internal::Benchmark* add(Case c, const std::string& impl, int size, Body body,
+                                           const std::string& variant = {}) {
+    return add(c, impl, std::to_string(size), std::move(body), variant);
 }
 
-inline benchmark::internal::Benchmark* add(const std::string& name, Body body) {
-    return benchmark::RegisterBenchmark(name.c_str(), std::move(body));
-}
-
-inline benchmark::internal::Benchmark* add(const std::string& caseName, const std::string& impl, int size,
-                                           Body body, const std::string& variant = {}) {
-    return add(benchName(caseName, impl, std::to_string(size), variant), std::move(body));
-}
+// Registers scale_<case>/ours/<sharing> in real time on each thread count
+// of the table and on as many threads as the machine has CPUs.
+void addScaling(Scaling c, Body body);
 
 // Throughput counters: bytes or items (pixels, calls, elements) handled by
 // one iteration.

@@ -10,11 +10,7 @@
 //
 // Names: scale_<case>/ours/<private|shared>, to which Google Benchmark adds
 // /real_time/threads:<n>.
-#include <algorithm>
 #include <cstring>
-#include <string>
-#include <thread>
-#include <vector>
 
 #include "bound_view.hpp"
 #include "registry.hpp"
@@ -31,25 +27,6 @@ constexpr int kSide = 16;
 // ask for quite the same window.
 csIRegion insideRequest(int thread) { return csIRegion{thread % 4, 2, 8, 8}; }
 constexpr csIRegion kClippedRequest{-3, 10, 8, 8};
-
-std::vector<int> threadCounts() {
-    std::vector<int> counts{1, 2, 4, 8};
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    if (cores > 0 && std::find(counts.begin(), counts.end(), cores) == counts.end()) {
-        counts.push_back(cores);
-    }
-    std::sort(counts.begin(), counts.end());
-    return counts;
-}
-
-// Registers a case for every thread count.
-void addScaling(const std::string& caseName, const char* sharing, Body body) {
-    benchmark::internal::Benchmark* b = add(benchName("scale_" + caseName, kOurs, sharing), std::move(body));
-    b->UseRealTime();
-    for (const int n : threadCounts()) {
-        b->Threads(n);
-    }
-}
 
 // Ends a thread's run: its calls count as items unless one of them failed.
 void finish(benchmark::State& state, bool ok, int64_t callsPerRound) {
@@ -249,14 +226,14 @@ void bridges(benchmark::State& state) {
 }  // namespace
 
 void registerScaling() {
-    addScaling("view_window", "private", viewWindowPrivate);
-    addScaling("transforms", "private", transforms);
-    addScaling("window_record", "private", windowRecords);
-    addScaling("vector", "private", vectors);
-    addScaling("legacy", "private", legacy);
-    addScaling("bridge", "private", bridges);
-    addScaling("root_window", "shared", rootWindowShared);
-    addScaling("root_entire", "shared", rootEntireShared);
+    addScaling(Scaling::view_window, viewWindowPrivate);
+    addScaling(Scaling::transforms, transforms);
+    addScaling(Scaling::window_record, windowRecords);
+    addScaling(Scaling::vector, vectors);
+    addScaling(Scaling::legacy, legacy);
+    addScaling(Scaling::bridge, bridges);
+    addScaling(Scaling::root_window, rootWindowShared);
+    addScaling(Scaling::root_entire, rootEntireShared);
 }
 
 }  // namespace bench

@@ -4,6 +4,7 @@
 // the very same memory.
 #include "surfaces.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <new>

@@ -6,15 +6,18 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "cases.def"
+
 namespace bench {
 
 // Square image sides: small, medium and beyond the caches.
-inline constexpr std::array<int, 3> kSides{64, 1024, 8192};
+#define TI_BENCH_SIDE_(side) side,
+inline constexpr int kSides[] = {TI_BENCH_SIDES(TI_BENCH_SIDE_)};
+#undef TI_BENCH_SIDE_
 
 // The measured side x side window of a byte surface starts at this column
 // and row, so that its first pixel lies on no alignment.

@@ -90,12 +90,18 @@ struct VectorOf;
     static constexpr auto getElement = &cstd_vector_##T##_getElement;            \
     static constexpr auto getBeginSizeConst = &cstd_vector_##T##_getBeginSizeConst;
 
+// The element count of a vector case (its one size in the table).
+#define TI_BENCH_COUNT_(count) count
+
 template <>
 struct VectorOf<cimg_window8> {
     TI_BENCH_VECTOR_OPS(cimg_window8)
     using StdElement = cimg_window8;
-    static constexpr const char* kCase = "vector_window";
-    static constexpr int kCount = 1000000;
+    static constexpr Case kPushBack = Case::vector_window_pushBack;
+    static constexpr Case kGetElement = Case::vector_window_getElement;
+    static constexpr Case kGetBeginSize = Case::vector_window_getBeginSize;
+    static constexpr Case kCopy = Case::vector_window_copy;
+    static constexpr int kCount = TI_BENCH_WINDOW_RECORDS(TI_BENCH_COUNT_);
     static cimg_window8 element(const SourceView& source) { return source.window(); }
     static StdElement stdElement(const cimg_window8& e, const SourceView&) { return e; }
     static int32_t width(const StdElement& e) { return e.width; }
@@ -105,13 +111,17 @@ template <>
 struct VectorOf<cimg_image8> {
     TI_BENCH_VECTOR_OPS(cimg_image8)
     using StdElement = HeldView;
-    static constexpr const char* kCase = "vector_view";
-    static constexpr int kCount = 10000;
+    static constexpr Case kPushBack = Case::vector_view_pushBack;
+    static constexpr Case kGetElement = Case::vector_view_getElement;
+    static constexpr Case kGetBeginSize = Case::vector_view_getBeginSize;
+    static constexpr Case kCopy = Case::vector_view_copy;
+    static constexpr int kCount = TI_BENCH_VIEWS(TI_BENCH_COUNT_);
     static cimg_image8 element(const SourceView& source) { return source.get(); }
     static StdElement stdElement(const cimg_image8&, const SourceView& source) { return HeldView(source.get()); }
     static int32_t width(const StdElement& e) { return e.width(); }
 };
 #undef TI_BENCH_VECTOR_OPS
+#undef TI_BENCH_COUNT_
 
 // A typed vector holding `count` copies of one element, ended with the
 // object.
@@ -145,10 +155,10 @@ void registerVector() {
     using Ops = VectorOf<E>;
     using Std = std::vector<typename Ops::StdElement>;
     constexpr int n = Ops::kCount;
-    const std::string pushBack = std::string(Ops::kCase) + "_pushBack";
-    const std::string getElement = std::string(Ops::kCase) + "_getElement";
-    const std::string iterate = std::string(Ops::kCase) + "_getBeginSize";
-    const std::string copy = std::string(Ops::kCase) + "_copy";
+    constexpr Case pushBack = Ops::kPushBack;
+    constexpr Case getElement = Ops::kGetElement;
+    constexpr Case iterate = Ops::kGetBeginSize;
+    constexpr Case copy = Ops::kCopy;
 
     add(pushBack, kOurs, n, [](benchmark::State& state) {
         const SourceView source;

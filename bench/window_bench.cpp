@@ -15,11 +15,13 @@ struct Request {
     const char* name;
     csIRegion rect;  // image coordinates
 };
-constexpr Request kRequests[] = {{"inside", {10, 20, 500, 400}}, {"clipped", {-10, 900, 500, 400}}};
+#define TI_BENCH_REQUEST_(name, x0, y0, width, height) Request{#name, {x0, y0, width, height}},
+constexpr Request kRequests[] = {TI_BENCH_REQUESTS(TI_BENCH_REQUEST_)};
+#undef TI_BENCH_REQUEST_
 
 void registerRequest(const Request& request) {
     const csIRegion q = request.rect;
-    add(benchName("window_view", kOurs, request.name), [=](benchmark::State& state) {
+    add(Case::window_view, kOurs, request.name, [=](benchmark::State& state) {
         BoundView view(kRootSide, kRootSide);
         int32_t clipped = 0;
         for (auto _ : state) {
@@ -28,7 +30,7 @@ void registerRequest(const Request& request) {
         }
         countItems(state, 1);
     });
-    add(benchName("window_record", kOurs, request.name), [=](benchmark::State& state) {
+    add(Case::window_record, kOurs, request.name, [=](benchmark::State& state) {
         BoundView view(kRootSide, kRootSide);
         cimg_windowConst window{};
         if (cimg_windowConst_init(&window, view.get()) < 0) {
@@ -42,7 +44,7 @@ void registerRequest(const Request& request) {
         }
         countItems(state, 1);
     });
-    add(benchName("window_legacy", kOurs, request.name), [=](benchmark::State& state) {
+    add(Case::window_legacy, kOurs, request.name, [=](benchmark::State& state) {
         const csImage whole = wholeRecord<csImage>(byteSurface(kRootSide, 1, 0));
         csImage window;
         for (auto _ : state) {
