@@ -19,42 +19,51 @@ inline void putBit(uint8_t* row, int b, int value) {
 
 void registerBinaryCopy(int side, const std::string& variant, int sourceBit, int targetBit) {
     const int64_t bytes = int64_t{(side + 7) / 8} * side;
-    add(Case::bcopy, kOurs, side, [=](benchmark::State& state) {
-        const csBImage source = binaryWindow(bitSurface(side, 0), side, sourceBit);
-        csBImage target = binaryWindow(bitSurface(side, 1), side, targetBit);
-        for (auto _ : state) {
-            csBImageCopy(&source, &target);
-            benchmark::ClobberMemory();
-        }
-        countBytes(state, bytes);
-    }, variant);
-#if defined(TI_BENCH_HAVE_LEPTONICA)
-    add(Case::bcopy, "lept_rasterop", side, [=](benchmark::State& state) {
-        const LeptPix source(bitSurface(side, 0));
-        const LeptPix target(bitSurface(side, 1));
-        for (auto _ : state) {
-            pixRasterop(target.get(), kBitWindowX + targetBit, kWindowY, side, side, PIX_SRC, source.get(),
-                        kBitWindowX + sourceBit, kWindowY);
-            benchmark::ClobberMemory();
-        }
-        countBytes(state, bytes);
-    }, variant);
-#endif
-    add(Case::bcopy, "pixel_loop", side, [=](benchmark::State& state) {
-        const Surface source = bitSurface(side, 0);
-        const Surface target = bitSurface(side, 1);
-        for (auto _ : state) {
-            for (int y = 0; y < side; ++y) {
-                const uint8_t* from = source.base + static_cast<ptrdiff_t>(kWindowY + y) * source.pitch;
-                uint8_t* to = target.base + static_cast<ptrdiff_t>(kWindowY + y) * target.pitch;
-                for (int x = 0; x < side; ++x) {
-                    putBit(to, kBitWindowX + targetBit + x, bitAt(from, kBitWindowX + sourceBit + x));
-                }
+    add(
+        Case::bcopy, kOurs, side,
+        [=](benchmark::State& state) {
+            const csBImage source = binaryWindow(bitSurface(side, 0), side, sourceBit);
+            csBImage target = binaryWindow(bitSurface(side, 1), side, targetBit);
+            for (auto _ : state) {
+                csBImageCopy(&source, &target);
+                benchmark::ClobberMemory();
             }
-            benchmark::ClobberMemory();
-        }
-        countBytes(state, bytes);
-    }, variant);
+            countBytes(state, bytes);
+        },
+        variant);
+#if defined(TI_BENCH_HAVE_LEPTONICA)
+    add(
+        Case::bcopy, "lept_rasterop", side,
+        [=](benchmark::State& state) {
+            const LeptPix source(bitSurface(side, 0));
+            const LeptPix target(bitSurface(side, 1));
+            for (auto _ : state) {
+                pixRasterop(target.get(), kBitWindowX + targetBit, kWindowY, side, side, PIX_SRC, source.get(),
+                            kBitWindowX + sourceBit, kWindowY);
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        },
+        variant);
+#endif
+    add(
+        Case::bcopy, "pixel_loop", side,
+        [=](benchmark::State& state) {
+            const Surface source = bitSurface(side, 0);
+            const Surface target = bitSurface(side, 1);
+            for (auto _ : state) {
+                for (int y = 0; y < side; ++y) {
+                    const uint8_t* from = source.base + static_cast<ptrdiff_t>(kWindowY + y) * source.pitch;
+                    uint8_t* to = target.base + static_cast<ptrdiff_t>(kWindowY + y) * target.pitch;
+                    for (int x = 0; x < side; ++x) {
+                        putBit(to, kBitWindowX + targetBit + x, bitAt(from, kBitWindowX + sourceBit + x));
+                    }
+                }
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        },
+        variant);
 }
 
 }  // namespace

@@ -12,43 +12,52 @@ namespace {
 
 void registerBinaryFill(int side, const std::string& variant, int startBit) {
     const int64_t bytes = int64_t{(side + 7) / 8} * side;
-    add(Case::bfill, kOurs, side, [=](benchmark::State& state) {
-        csBImage window = binaryWindow(bitSurface(side, 0), side, startBit);
-        int value = 1;
-        for (auto _ : state) {
-            csBImageSet(&window, value);
-            value ^= 1;
-            benchmark::ClobberMemory();
-        }
-        countBytes(state, bytes);
-    }, variant);
-#if defined(TI_BENCH_HAVE_LEPTONICA)
-    add(Case::bfill, "lept_setInRect", side, [=](benchmark::State& state) {
-        const LeptPix pix(bitSurface(side, 0));
-        const LeptBox box(kBitWindowX + startBit, kWindowY, side, side);
-        int value = 1;
-        for (auto _ : state) {
-            if (value != 0) {
-                pixSetInRect(pix.get(), box.get());
-            } else {
-                pixClearInRect(pix.get(), box.get());
+    add(
+        Case::bfill, kOurs, side,
+        [=](benchmark::State& state) {
+            csBImage window = binaryWindow(bitSurface(side, 0), side, startBit);
+            int value = 1;
+            for (auto _ : state) {
+                csBImageSet(&window, value);
+                value ^= 1;
+                benchmark::ClobberMemory();
             }
-            value ^= 1;
-            benchmark::ClobberMemory();
-        }
-        countBytes(state, bytes);
-    }, variant);
-    add(Case::bfill, "lept_rasterop", side, [=](benchmark::State& state) {
-        const LeptPix pix(bitSurface(side, 0));
-        int value = 1;
-        for (auto _ : state) {
-            pixRasterop(pix.get(), kBitWindowX + startBit, kWindowY, side, side, value != 0 ? PIX_SET : PIX_CLR,
-                        nullptr, 0, 0);
-            value ^= 1;
-            benchmark::ClobberMemory();
-        }
-        countBytes(state, bytes);
-    }, variant);
+            countBytes(state, bytes);
+        },
+        variant);
+#if defined(TI_BENCH_HAVE_LEPTONICA)
+    add(
+        Case::bfill, "lept_setInRect", side,
+        [=](benchmark::State& state) {
+            const LeptPix pix(bitSurface(side, 0));
+            const LeptBox box(kBitWindowX + startBit, kWindowY, side, side);
+            int value = 1;
+            for (auto _ : state) {
+                if (value != 0) {
+                    pixSetInRect(pix.get(), box.get());
+                } else {
+                    pixClearInRect(pix.get(), box.get());
+                }
+                value ^= 1;
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        },
+        variant);
+    add(
+        Case::bfill, "lept_rasterop", side,
+        [=](benchmark::State& state) {
+            const LeptPix pix(bitSurface(side, 0));
+            int value = 1;
+            for (auto _ : state) {
+                pixRasterop(pix.get(), kBitWindowX + startBit, kWindowY, side, side,
+                            value != 0 ? PIX_SET : PIX_CLR, nullptr, 0, 0);
+                value ^= 1;
+                benchmark::ClobberMemory();
+            }
+            countBytes(state, bytes);
+        },
+        variant);
 #endif
 }
 

@@ -47,8 +47,8 @@ benchmark::internal::Benchmark* add(Case c, const std::string& impl, const std::
         name += "/" + variant;
     }
     if (impl != kOurs && !isReference(c, impl)) {
-        std::fprintf(stderr, "bench: %s: %s is no reference of %s in bench/cases.def\n", name.c_str(), impl.c_str(),
-                     kCaseNames[static_cast<int>(c)]);
+        std::fprintf(stderr, "bench: %s: %s is no reference of %s in bench/cases.def\n", name.c_str(),
+                     impl.c_str(), kCaseNames[static_cast<int>(c)]);
         std::exit(EXIT_FAILURE);
     }
     return benchmark::RegisterBenchmark(name.c_str(), std::move(body));

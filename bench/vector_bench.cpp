@@ -81,13 +81,13 @@ private:
 template <class E>
 struct VectorOf;
 
-#define TI_BENCH_VECTOR_OPS(T)                                                   \
-    using Vector = cstd_vector_##T;                                              \
-    static constexpr auto constructEmpty = &cstd_vector_##T##_constructEmpty;    \
-    static constexpr auto constructCopy = &cstd_vector_##T##_constructCopy;      \
-    static constexpr auto destruct = &cstd_vector_##T##_destruct;                \
-    static constexpr auto pushBack = &cstd_vector_##T##_pushBack;                \
-    static constexpr auto getElement = &cstd_vector_##T##_getElement;            \
+#define TI_BENCH_VECTOR_OPS(T)                                                \
+    using Vector = cstd_vector_##T;                                           \
+    static constexpr auto constructEmpty = &cstd_vector_##T##_constructEmpty; \
+    static constexpr auto constructCopy = &cstd_vector_##T##_constructCopy;   \
+    static constexpr auto destruct = &cstd_vector_##T##_destruct;             \
+    static constexpr auto pushBack = &cstd_vector_##T##_pushBack;             \
+    static constexpr auto getElement = &cstd_vector_##T##_getElement;         \
     static constexpr auto getBeginSizeConst = &cstd_vector_##T##_getBeginSizeConst;
 
 // The element count of a vector case (its one size in the table).

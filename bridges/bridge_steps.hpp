@@ -29,9 +29,7 @@ csVImage* asVImage(R* record) {
 }
 
 // The region (0, 0, 0, 0) that an unbound view leaves in a record.
-inline void setEmptyRegion(csIRegion* region) {
-    csIRegionCT(0, 0, 0, 0, region);
-}
+inline void setEmptyRegion(csIRegion* region) { csIRegionCT(0, 0, 0, 0, region); }
 
 // Make (width, height, pitchFactor × pitchPixels bytes, firstPixel, record).
 // The pitch product wraps on purpose through unsigned arithmetic: a legacy
@@ -54,9 +52,7 @@ void moveToWindowOrigin(const cimg_windowConst& window, R* record) {
 // The nearest float of a double. With IEC 60559 floats the conversion is
 // defined for every double (out of range: the infinity of its sign).
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
-inline float nearestFloat(double value) {
-    return static_cast<float>(value);
-}
+inline float nearestFloat(double value) { return static_cast<float>(value); }
 
 // The linear transform d0..d5 as a csFXform: csFXformElemCT takes the four
 // matrix elements first and the translation last.

@@ -9,9 +9,7 @@
 
 using ti::bridges::asUntypedView;
 
-cxImage95::cxImage95() {
-    setup_();
-}
+cxImage95::cxImage95() { setup_(); }
 
 void cxImage95::setup_() {
     vimage_ = nullptr;
@@ -55,13 +53,9 @@ ti_status cxImage95::init(const cimg_imageConst& view) {
     return window.pixelSize == 1 ? hold(imageRecord_, image_, 1) : hold(usimageRecord_, usimage_, 2);
 }
 
-ti_status cxImage95::init(const cimg_image8Const& view) {
-    return init(*asUntypedView(&view));
-}
+ti_status cxImage95::init(const cimg_image8Const& view) { return init(*asUntypedView(&view)); }
 
-ti_status cxImage95::init(const cimg_image16Const& view) {
-    return init(*asUntypedView(&view));
-}
+ti_status cxImage95::init(const cimg_image16Const& view) { return init(*asUntypedView(&view)); }
 
 ti_status cxImage95::initEntireWithRegion(const cimg_imageConst& view) {
     int32_t bound = 0;
@@ -99,30 +93,16 @@ ti_status cxImage95::initEntireWithRegion(const cimg_image16Const& view) {
     return initEntireWithRegion(*asUntypedView(&view));
 }
 
-cxImage95::operator csImage*() {
-    return image_;
-}
+cxImage95::operator csImage*() { return image_; }
 
-cxImage95::operator const csImage*() const {
-    return image_;
-}
+cxImage95::operator const csImage*() const { return image_; }
 
-cxImage95::operator csUSImage*() {
-    return usimage_;
-}
+cxImage95::operator csUSImage*() { return usimage_; }
 
-cxImage95::operator const csUSImage*() const {
-    return usimage_;
-}
+cxImage95::operator const csUSImage*() const { return usimage_; }
 
-cxImage95::operator csVImage*() {
-    return vimage_;
-}
+cxImage95::operator csVImage*() { return vimage_; }
 
-cxImage95::operator const csVImage*() const {
-    return vimage_;
-}
+cxImage95::operator const csVImage*() const { return vimage_; }
 
-const csIRegion* cxImage95::region() const {
-    return &region_;
-}
+const csIRegion* cxImage95::region() const { return &region_; }

@@ -76,13 +76,14 @@ ti_status generateEntire(const View* view, R* record, csClientData* clientData) 
 
 extern "C" {
 
-#define TI_DEFINE_VIEW_BRIDGE(NAME, KIND, L, T, FACTOR, params)                                       \
-    ti_status NAME params {                                                                             \
+#define TI_DEFINE_VIEW_BRIDGE(NAME, KIND, L, T, FACTOR, params)                                               \
+    ti_status NAME params {                                                                                   \
         return ti::bridges::generateFromView<L, FACTOR>(ti::bridges::asUntypedView(view), image, clientData); \
     }
 #define TI_DEFINE_ENTIRE_BRIDGE(NAME, KIND, L, T, FACTOR, params)                                      \
     ti_status NAME params {                                                                            \
-        return ti::bridges::generateEntire<L, FACTOR, cimg_image##T##Const_constructCopy>(view, image, clientData); \
+        return ti::bridges::generateEntire<L, FACTOR, cimg_image##T##Const_constructCopy>(view, image, \
+                                                                                          clientData); \
     }
 TI_BRIDGES_OF(view, TI_DEFINE_VIEW_BRIDGE)
 TI_BRIDGES_OF(entire, TI_DEFINE_ENTIRE_BRIDGE)

@@ -39,10 +39,10 @@ static const csBImage* vAsMask(const csVImage* image) { return (const csBImage*)
 enum {
     kWidth = 641,
     kHeight = 479,
-    kPitch = 643,     /* bytes (= pixels) per row: two bytes of padding */
-    kLevel = 128,     /* threshold: a pixel at or above it is set in the mask */
-    kMaskBit = 5,     /* the mask's first pixel of a row is bit 5 of a byte */
-    kPadding = 0xEE,  /* row padding and unused mask bits, checked at the end */
+    kPitch = 643,    /* bytes (= pixels) per row: two bytes of padding */
+    kLevel = 128,    /* threshold: a pixel at or above it is set in the mask */
+    kMaskBit = 5,    /* the mask's first pixel of a row is bit 5 of a byte */
+    kPadding = 0xEE, /* row padding and unused mask bits, checked at the end */
     kUnusedBits = 0xA5
 };
 
@@ -218,8 +218,8 @@ int main(int argc, char** argv) {
     /* 1. A view over our buffer: 641 pixels of 1 byte per row, 643 apart. */
     fprintf(checks.log, "1. wrap a %d x %d buffer, rows %d bytes apart, in a view\n", kWidth, kHeight, kPitch);
     status = cimg_image_constructWrap(&image, pixels, kWidth, kHeight, kPitch - 3, 1);
-    fprintf(checks.log, "   with a row stride below the width: %s (%ld: %s)\n", ti_statusName(status), (long)status,
-            ti_statusText(status));
+    fprintf(checks.log, "   with a row stride below the width: %s (%ld: %s)\n", ti_statusName(status),
+            (long)status, ti_statusText(status));
     expect(&checks, status == CIMG_STATUS_BAD_ARGUMENT, "a stride below the width is refused by the image core");
     if (!succeeded(&checks, "cimg_image_constructWrap",
                    cimg_image_constructWrap(&image, pixels, kWidth, kHeight, kPitch, 1))) {
@@ -239,12 +239,14 @@ int main(int argc, char** argv) {
             (int)kAsked.height);
     status = cimg_image8Const_window(view, kAsked.x, kAsked.y, -1, kAsked.height, &clipped);
     fprintf(checks.log, "   with width -1: %s (%ld)\n", ti_statusName(status), (long)status);
-    expect(&checks, status == STATUS_BAD_ARGUMENT && clipped == -1, "a negative width is refused, clipped untouched");
+    expect(&checks, status == STATUS_BAD_ARGUMENT && clipped == -1,
+           "a negative width is refused, clipped untouched");
     succeeded(&checks, "cimg_image8Const_setWindowRect", cimg_image8Const_setWindowRect(view, &kAsked, &clipped));
     cimg_image8Const_getWindow(view, &window);
     fprintf(checks.log, "   clipped %d, window (%d, %d, %d, %d)\n", (int)clipped, (int)window.x, (int)window.y,
             (int)window.width, (int)window.height);
-    expect(&checks, clipped == 1 && memcmp(&window, &kKept, sizeof window) == 0, "the window is clipped to the image");
+    expect(&checks, clipped == 1 && memcmp(&window, &kKept, sizeof window) == 0,
+           "the window is clipped to the image");
 
     /* 4. A legacy record over the window's pixels, with client data of ours. */
     fprintf(checks.log, "3. bridge the view to a csImage record\n");
@@ -260,14 +262,16 @@ int main(int argc, char** argv) {
                 csImageX0(&record), csImageY0(&record), csImageWidth(&record), csImageHeight(&record),
                 csImagePitch(&record), coords->d[0], coords->d[1], coords->d[2], coords->d[3], coords->d[4],
                 coords->d[5]);
-        expect(&checks, csImageX0(&record) == kKept.x && csImageY0(&record) == kKept.y &&
-                            csImageWidth(&record) == kKept.width && csImageHeight(&record) == kKept.height,
+        expect(&checks,
+               csImageX0(&record) == kKept.x && csImageY0(&record) == kKept.y &&
+                   csImageWidth(&record) == kKept.width && csImageHeight(&record) == kKept.height,
                "the record's region is the view's window");
         expect(&checks, csImagePitch(&record) == kPitch, "the record's pitch is the buffer's row stride");
         expect(&checks, csImageLowAddr(&record) == pixels + kKept.y * kPitch + kKept.x,
                "the record's first pixel is the window's first pixel in our buffer");
-        expect(&checks, memcmp(coords, &expected, sizeof expected) == 0 && csImageClientZScale(&record) == 1.0f &&
-                            csImageClientData(&record) == &recordData,
+        expect(&checks,
+               memcmp(coords, &expected, sizeof expected) == 0 && csImageClientZScale(&record) == 1.0f &&
+                   csImageClientData(&record) == &recordData,
                "the record carries the view's client coordinates in our client data");
     }
 
@@ -338,7 +342,8 @@ int main(int argc, char** argv) {
             }
         }
         expect(&checks, copied, "the copy moved exactly the common pixels, each to its own coordinates");
-        expect(&checks, csImageClientCoords(work)->d[0] == 597.0f, "the copy took the source's client coordinates");
+        expect(&checks, csImageClientCoords(work)->d[0] == 597.0f,
+               "the copy took the source's client coordinates");
         csImageSetOutsideReg(work, &inside, 255);
         for (y = 380; y < 440; ++y) {
             for (x = 580; x < 640; ++x) {
@@ -374,7 +379,8 @@ int main(int argc, char** argv) {
         for (y = kKept.y; y < kKept.y + kKept.height; ++y) {
             for (x = kKept.x; x < kKept.x + kKept.width; ++x) {
                 const int bit = 3 + (x - kKept.x);
-                const int copied = (copyBits[(size_t)(y - kKept.y) * (size_t)copyPitch + (size_t)(bit / 8)] >> (bit % 8)) & 1;
+                const int copied =
+                    (copyBits[(size_t)(y - kKept.y) * (size_t)copyPitch + (size_t)(bit / 8)] >> (bit % 8)) & 1;
                 same &= copied == maskBit(bits, maskPitch, x, y) && csVImageCGet(maskCopy, x, y) == copied;
             }
         }
@@ -399,7 +405,8 @@ int main(int argc, char** argv) {
     {
         int padding = 1;
         for (y = 0; y < kHeight; ++y) {
-            padding &= pixels[(size_t)y * kPitch + kWidth] == kPadding && pixels[(size_t)y * kPitch + kWidth + 1] == kPadding;
+            padding &= pixels[(size_t)y * kPitch + kWidth] == kPadding &&
+                       pixels[(size_t)y * kPitch + kWidth + 1] == kPadding;
         }
         expect(&checks, padding, "the buffer's row padding is untouched");
     }
@@ -407,6 +414,7 @@ int main(int argc, char** argv) {
     free(bits);
     free(pixels);
 
-    fprintf(checks.log, checks.failures == 0 ? "all results match\n" : "%d results do not match\n", checks.failures);
+    fprintf(checks.log, checks.failures == 0 ? "all results match\n" : "%d results do not match\n",
+            checks.failures);
     return checks.failures == 0 ? 0 : 1;
 }

@@ -71,12 +71,14 @@ int main() {
             const int dx = 2 * x - kWidth;
             const int dy = 4 * y - 2 * kHeight;
             const int d2 = dx * dx + dy * dy;
-            pixels[static_cast<size_t>(y) * kPitch + x] = static_cast<uint8_t>(d2 >= 1600 ? 20 : 255 - d2 * 235 / 1600);
+            pixels[static_cast<size_t>(y) * kPitch + x] =
+                static_cast<uint8_t>(d2 >= 1600 ? 20 : 255 - d2 * 235 / 1600);
         }
     }
     std::printf("1. wrap a %d x %d image (row stride %d pixels) in a view\n", kWidth, kHeight, kPitch);
     cimg_image image{};
-    if (!check("cimg_image_constructWrap", cimg_image_constructWrap(&image, pixels.data(), kWidth, kHeight, kPitch, 1))) {
+    if (!check("cimg_image_constructWrap",
+               cimg_image_constructWrap(&image, pixels.data(), kWidth, kHeight, kPitch, 1))) {
         return 1;
     }
     auto* view = reinterpret_cast<cimg_image8Const*>(&image);
@@ -123,7 +125,8 @@ int main() {
     cimg_window8Const_from_csImage(&record, &back);
     std::printf("   and back to a window record: (%d, %d, %d, %d), pitchPixels %d, pixelSize %d\n",
                 static_cast<int>(back.x0), static_cast<int>(back.y0), static_cast<int>(back.width),
-                static_cast<int>(back.height), static_cast<int>(back.pitchPixels), static_cast<int>(back.pixelSize));
+                static_cast<int>(back.height), static_cast<int>(back.pitchPixels),
+                static_cast<int>(back.pixelSize));
 
     // 5. A cxImage95 holds the whole image, and remembers the window.
     std::printf("\n5. hold the view in a cxImage95 (initEntireWithRegion)\n");

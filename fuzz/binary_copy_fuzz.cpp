@@ -18,9 +18,12 @@ namespace {
 constexpr int64_t kBits = 96, kRows = 6;
 
 [[noreturn]] void report(const char* what, const csBImage& s, const csBImage& t, int64_t byte, int got, int want) {
-    fail("csBImage", "%s from (%d, %d, %d, %d) bit %d pitch %d to (%d, %d, %d, %d) bit %d pitch %d: byte %lld is %#x, model %#x",
+    fail("csBImage",
+         "%s from (%d, %d, %d, %d) bit %d pitch %d to (%d, %d, %d, %d) bit %d pitch %d: byte %lld is %#x, model "
+         "%#x",
          what, s.region.x0, s.region.y0, s.region.width, s.region.height, s.originBit, s.pitch, t.region.x0,
-         t.region.y0, t.region.width, t.region.height, t.originBit, t.pitch, static_cast<long long>(byte), got, want);
+         t.region.y0, t.region.width, t.region.height, t.originBit, t.pitch, static_cast<long long>(byte), got,
+         want);
 }
 
 void copyInto(Input& in) {
@@ -42,15 +45,17 @@ void copyInto(Input& in) {
     const Rect common = rectIntersect(rectOf(s.region), rectOf(t.region));
     for (int64_t y = common.y; y < common.bottom(); ++y) {
         for (int64_t x = common.x; x < common.right(); ++x) {
-            writeBit(expected, targetArea, t.areaRow(y), t.areaBit(x), readBit(read, sourceArea, s.areaRow(y), s.areaBit(x)));
+            writeBit(expected, targetArea, t.areaRow(y), t.areaBit(x),
+                     readBit(read, sourceArea, s.areaRow(y), s.areaBit(x)));
         }
     }
     const csClientData expectedData = source.clientData != nullptr ? sourceData : csClientDataDefault;
 
     // Directly or through the generic handle's copy slot.
-    csBImage* returned = in.flag() ? csBImageCopy(&source, &target)
-                                   : reinterpret_cast<csBImage*>(csVImageCopy(reinterpret_cast<const csVImage*>(&source),
-                                                                              reinterpret_cast<csVImage*>(&target)));
+    csBImage* returned = in.flag()
+                             ? csBImageCopy(&source, &target)
+                             : reinterpret_cast<csBImage*>(csVImageCopy(reinterpret_cast<const csVImage*>(&source),
+                                                                        reinterpret_cast<csVImage*>(&target)));
     if (returned != &target || !sameRecord(source, sourceBefore) || !sameRecord(target, targetBefore)) {
         fail("csBImage", "Copy changed a record or did not return its target");
     }
@@ -65,7 +70,8 @@ void copyInto(Input& in) {
     }
     const int64_t at = PixelArea::firstDifference(targetArea.bytes(), expected);
     if (at >= 0) {
-        report(shared ? "Copy within one block" : "Copy", source, target, at, targetArea.bytes()[at], expected[at]);
+        report(shared ? "Copy within one block" : "Copy", source, target, at, targetArea.bytes()[at],
+               expected[at]);
     }
 }
 

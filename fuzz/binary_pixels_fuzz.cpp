@@ -76,18 +76,21 @@ void geometry(Input& in) {
                 const csBitAddr got = in.flag() ? csBImagePixAddr(&record, x, y) : csBImageFPixAddr(&record, x, y);
                 const BitAddress low = bitAddress(before, before.region.x0, before.region.y0);
                 const csBitAddr gotLow = csBImageLowAddr(&record);
-                if (valueOf(got.byteAddr) != want.byte || got.bit != want.bit || valueOf(gotLow.byteAddr) != low.byte ||
-                    gotLow.bit != low.bit) {
-                    fail("csBImage", "PixAddr (%d, %d) with origin bit %d pitch %d: byte +%lld bit %d, model +%lld bit %d",
-                         x, y, before.originBit, before.pitch,
+                if (valueOf(got.byteAddr) != want.byte || got.bit != want.bit ||
+                    valueOf(gotLow.byteAddr) != low.byte || gotLow.bit != low.bit) {
+                    fail("csBImage",
+                         "PixAddr (%d, %d) with origin bit %d pitch %d: byte +%lld bit %d, model +%lld bit %d", x,
+                         y, before.originBit, before.pitch,
                          static_cast<long long>(valueOf(got.byteAddr) - valueOf(before.originAddr)), got.bit,
                          static_cast<long long>(want.byte - valueOf(before.originAddr)), want.bit);
                 }
                 break;
             }
             case 1:
-                returned = in.flag() ? csBImageMoveTo(&record, x, y)
-                                     : reinterpret_cast<csBImage*>(csVImageMoveTo(reinterpret_cast<csVImage*>(&record), x, y));
+                returned =
+                    in.flag()
+                        ? csBImageMoveTo(&record, x, y)
+                        : reinterpret_cast<csBImage*>(csVImageMoveTo(reinterpret_cast<csVImage*>(&record), x, y));
                 expected = movedTo(before, x, y);
                 break;
             case 2: {
@@ -108,7 +111,8 @@ void geometry(Input& in) {
             case 4: {
                 const csIRegion roi = anyRegion(in);
                 returned = csBImageMoveToRoi(&record, &roi);
-                expected = movedTo(before, wrap32(int64_t{roi.x0} + roi.width / 2), wrap32(int64_t{roi.y0} + roi.height / 2));
+                expected = movedTo(before, wrap32(int64_t{roi.x0} + roi.width / 2),
+                                   wrap32(int64_t{roi.y0} + roi.height / 2));
                 break;
             }
             case 5: {
@@ -129,9 +133,10 @@ void geometry(Input& in) {
                 in.bytes(&storage, sizeof storage);
                 csBImage* into = target == 0 ? nullptr : &storage;
                 csBImage* window =
-                    target == 2 ? reinterpret_cast<csBImage*>(csVImageWindow(reinterpret_cast<const csVImage*>(&record),
-                                                                             reinterpret_cast<csVImage*>(into), &region))
-                                : csBImageWindow(&record, into, &region);
+                    target == 2
+                        ? reinterpret_cast<csBImage*>(csVImageWindow(reinterpret_cast<const csVImage*>(&record),
+                                                                     reinterpret_cast<csVImage*>(into), &region))
+                        : csBImageWindow(&record, into, &region);
                 if (window == nullptr || (into != nullptr && window != into)) {
                     fail("csBImage", "Window did not return its target");
                 }
@@ -210,10 +215,12 @@ void pixels(Input& in) {
                 const int got = in.flag() ? csBImageCGet(&record, x, y) : csBImageFGet(&record, x, y);
                 const int zero = csBImageZGet(&record, x, y);
                 if (got != model || zero != (inside ? model : 0)) {
-                    fail("csBImage", "CGet (%d, %d) gives %d, ZGet %d; model %d (inside %d)", x, y, got, zero, model, inside);
+                    fail("csBImage", "CGet (%d, %d) gives %d, ZGet %d; model %d (inside %d)", x, y, got, zero,
+                         model, inside);
                 }
             } else if (which == 2) {
-                const int returned = in.flag() ? csBImageCPut(&record, x, y, value) : csBImageFPut(&record, x, y, value);
+                const int returned =
+                    in.flag() ? csBImageCPut(&record, x, y, value) : csBImageFPut(&record, x, y, value);
                 if (returned != value) {
                     fail("csBImage", "CPut returned %d, not %d", returned, value);
                 }
@@ -233,9 +240,10 @@ void pixels(Input& in) {
         const int64_t at = PixelArea::firstDifference(area.bytes(), expected);
         if (at >= 0) {
             fail("csBImage",
-                 "pixel operation %d (value %d) on region (%d, %d, %d, %d) bit %d pitch %d: byte %lld is %#x, model %#x",
-                 which, value, p.region.x0, p.region.y0, p.region.width, p.region.height, p.originBit, record.pitch,
-                 static_cast<long long>(at), area.bytes()[at], expected[at]);
+                 "pixel operation %d (value %d) on region (%d, %d, %d, %d) bit %d pitch %d: byte %lld is %#x, "
+                 "model %#x",
+                 which, value, p.region.x0, p.region.y0, p.region.width, p.region.height, p.originBit,
+                 record.pitch, static_cast<long long>(at), area.bytes()[at], expected[at]);
         }
     }
 }

@@ -29,12 +29,9 @@ struct BitPlacement {
 // value (Make keeps the caller's).
 inline int32_t anyOriginBit(Input& in) {
     switch (in.range(0, 3)) {
-        case 0:
-            return in.coord();
-        case 1:
-            return in.range(-20, 20);
-        default:
-            return in.range(0, 7);
+        case 0: return in.coord();
+        case 1: return in.range(-20, 20);
+        default: return in.range(0, 7);
     }
 }
 

@@ -28,7 +28,9 @@ namespace ti_fuzz {
 
 // int32 wrapped from a 64-bit value: two's complement on purpose (through
 // uint32), the meaning of an int32 coordinate sum that leaves the range.
-constexpr int32_t wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+constexpr int32_t wrap32(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+}
 
 class Input {
 public:
@@ -38,20 +40,36 @@ public:
     // small value or one from the whole range.
     int32_t coord() {
         static constexpr int32_t kEdges[] = {
-            INT32_MIN,       INT32_MIN + 1, INT32_MIN + 7, INT32_MIN + 8, -(1 << 30), -65536, -9, -8, -7,
-            -2,              -1,            0,             1,             2,          7,      8,  9,
-            65536,           1 << 30,       INT32_MAX - 8, INT32_MAX - 7, INT32_MAX - 1, INT32_MAX,
+            INT32_MIN,
+            INT32_MIN + 1,
+            INT32_MIN + 7,
+            INT32_MIN + 8,
+            -(1 << 30),
+            -65536,
+            -9,
+            -8,
+            -7,
+            -2,
+            -1,
+            0,
+            1,
+            2,
+            7,
+            8,
+            9,
+            65536,
+            1 << 30,
+            INT32_MAX - 8,
+            INT32_MAX - 7,
+            INT32_MAX - 1,
+            INT32_MAX,
         };
         switch (fdp_.ConsumeIntegralInRange<int>(0, 7)) {
             case 0:
-            case 1:
-                return pick(kEdges);
-            case 2:
-                return wrap32(int64_t{pick(kEdges)} + fdp_.ConsumeIntegralInRange<int32_t>(-9, 9));
-            case 3:
-                return fdp_.ConsumeIntegral<int32_t>();
-            default:
-                return fdp_.ConsumeIntegralInRange<int32_t>(-12, 12);
+            case 1: return pick(kEdges);
+            case 2: return wrap32(int64_t{pick(kEdges)} + fdp_.ConsumeIntegralInRange<int32_t>(-9, 9));
+            case 3: return fdp_.ConsumeIntegral<int32_t>();
+            default: return fdp_.ConsumeIntegralInRange<int32_t>(-12, 12);
         }
     }
 
@@ -59,12 +77,9 @@ public:
     int32_t extent() {
         static constexpr int32_t kEdges[] = {0, 1, 2, 7, 8, 9, 1 << 30, INT32_MAX - 8, INT32_MAX - 1, INT32_MAX};
         switch (fdp_.ConsumeIntegralInRange<int>(0, 3)) {
-            case 0:
-                return pick(kEdges);
-            case 1:
-                return fdp_.ConsumeIntegralInRange<int32_t>(0, INT32_MAX);
-            default:
-                return fdp_.ConsumeIntegralInRange<int32_t>(0, 12);
+            case 0: return pick(kEdges);
+            case 1: return fdp_.ConsumeIntegralInRange<int32_t>(0, INT32_MAX);
+            default: return fdp_.ConsumeIntegralInRange<int32_t>(0, 12);
         }
     }
 

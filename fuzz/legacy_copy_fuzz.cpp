@@ -32,7 +32,8 @@ Placement placeIn(Input& in, const csIRegion* near) {
     Placement p{};
     p.column = in.range(0, kColumns - 1);
     p.row = in.range(0, kRows - 1);
-    p.region.width = in.range(0, 19) == 0 ? in.range(-3, 0) : in.range(0, static_cast<int32_t>(kColumns - p.column));
+    p.region.width =
+        in.range(0, 19) == 0 ? in.range(-3, 0) : in.range(0, static_cast<int32_t>(kColumns - p.column));
     p.region.height = in.range(0, 19) == 0 ? in.range(-3, 0) : in.range(0, static_cast<int32_t>(kRows - p.row));
     p.region.x0 = in.corner(p.region.width, near != nullptr ? &near->x0 : nullptr);
     p.region.y0 = in.corner(p.region.height, near != nullptr ? &near->y0 : nullptr);
@@ -52,8 +53,9 @@ R recordOver(PixelArea& area, const Placement& p, csClientData* data) {
 
 template <class R>
 [[noreturn]] void report(const char* what, const R& source, const R& target, int64_t byte, int got, int want) {
-    fail(Api<R>::kName, "%s from (%d, %d, %d, %d) pitch %d to (%d, %d, %d, %d) pitch %d: byte %lld is %#x, model %#x",
-         what, source.region.x0, source.region.y0, source.region.width, source.region.height, source.pitch,
+    fail(Api<R>::kName,
+         "%s from (%d, %d, %d, %d) pitch %d to (%d, %d, %d, %d) pitch %d: byte %lld is %#x, model %#x", what,
+         source.region.x0, source.region.y0, source.region.width, source.region.height, source.pitch,
          target.region.x0, target.region.y0, target.region.width, target.region.height, target.pitch,
          static_cast<long long>(byte), got, want);
 }
@@ -73,7 +75,9 @@ void copyInto(Input& in) {
     R source = recordOver<R>(sourceArea, s, in.flag() ? &sourceData : nullptr);
     const int dataChoice = in.range(0, 2);  // none, its own, the source's
     R target = recordOver<R>(targetArea, t,
-                             dataChoice == 0 ? nullptr : dataChoice == 1 ? &targetData : source.clientData);
+                             dataChoice == 0   ? nullptr
+                             : dataChoice == 1 ? &targetData
+                                               : source.clientData);
     const R sourceBefore = source, targetBefore = target;
 
     // The model: every shared pixel read from the blocks as they were.
@@ -108,7 +112,8 @@ void copyInto(Input& in) {
     }
     const int64_t at = PixelArea::firstDifference(targetArea.bytes(), expected);
     if (at >= 0) {
-        report(shared ? "Copy within one block" : "Copy", source, target, at, targetArea.bytes()[at], expected[at]);
+        report(shared ? "Copy within one block" : "Copy", source, target, at, targetArea.bytes()[at],
+               expected[at]);
     }
 }
 
@@ -136,7 +141,8 @@ void copyNew(Input& in) {
                 sameClientData(*copy.clientData, source.clientData != nullptr ? data : csClientDataDefault);
     for (int64_t y = s.region.y0; same && y < int64_t{s.region.y0} + s.region.height; ++y) {
         for (int64_t x = s.region.x0; same && x < int64_t{s.region.x0} + s.region.width; ++x) {
-            const uint8_t* pixel = reinterpret_cast<const uint8_t*>(A::PixAddr(made, static_cast<int>(x), static_cast<int>(y)));
+            const uint8_t* pixel =
+                reinterpret_cast<const uint8_t*>(A::PixAddr(made, static_cast<int>(x), static_cast<int>(y)));
             same = std::memcmp(pixel, area.at(s.areaRow(y), s.areaColumn(x) * S), S) == 0;
         }
     }
@@ -176,15 +182,9 @@ void set(Input& in) {
 template <class R>
 void run(Input& in) {
     switch (in.range(0, 5)) {
-        case 0:
-            copyNew<R>(in);
-            break;
-        case 1:
-            set<R>(in);
-            break;
-        default:
-            copyInto<R>(in);
-            break;
+        case 0: copyNew<R>(in); break;
+        case 1: set<R>(in); break;
+        default: copyInto<R>(in); break;
     }
 }
 

@@ -20,8 +20,18 @@ namespace {
 bool stripsBeyondInt32(const csIRegion& p, const csIRegion& r) {
     const int64_t pr = int64_t{p.x0} + p.width, pb = int64_t{p.y0} + p.height;
     const int64_t rr = int64_t{r.x0} + r.width, rb = int64_t{r.y0} + r.height;
-    const int64_t values[] = {rr, rb, pr, pb, rr - p.x0, r.y0 - int64_t{p.y0}, pr - rr, rb - p.y0,
-                              pr - r.x0, pb - rb, r.x0 - int64_t{p.x0}, pb - r.y0};
+    const int64_t values[] = {rr,
+                              rb,
+                              pr,
+                              pb,
+                              rr - p.x0,
+                              r.y0 - int64_t{p.y0},
+                              pr - rr,
+                              rb - p.y0,
+                              pr - r.x0,
+                              pb - rb,
+                              r.x0 - int64_t{p.x0},
+                              pb - r.y0};
     for (int64_t v : values) {
         if (v < INT32_MIN || v > INT32_MAX) {
             return true;
@@ -109,7 +119,8 @@ void run(Input& in) {
     const int64_t at = PixelArea::firstDifference(area.bytes(), expected);
     if (at >= 0) {
         fail(A::kName,
-             "SetOutsideReg of region (%d, %d, %d, %d) outside (%d, %d, %d, %d), pitch %lld: byte %lld is %#x, model "
+             "SetOutsideReg of region (%d, %d, %d, %d) outside (%d, %d, %d, %d), pitch %lld: byte %lld is %#x, "
+             "model "
              "%#x (row 0 at %lld; strips beyond int32: %s)",
              region.x0, region.y0, region.width, region.height, inside.x0, inside.y0, inside.width, inside.height,
              static_cast<long long>(area.pitch()), static_cast<long long>(at), area.bytes()[at], expected[at],

@@ -76,7 +76,8 @@ void place(Input& in, R* record, csClientData* data) {
         case 3: {
             const csIRegion roi = anyRegion(in);
             returned = A::MoveToRoi(record, &roi);
-            expected = movedTo(before, wrap32(int64_t{roi.x0} + roi.width / 2), wrap32(int64_t{roi.y0} + roi.height / 2));
+            expected =
+                movedTo(before, wrap32(int64_t{roi.x0} + roi.width / 2), wrap32(int64_t{roi.y0} + roi.height / 2));
             break;
         }
         case 4:
@@ -101,9 +102,10 @@ void place(Input& in, R* record, csClientData* data) {
             R storage;
             in.bytes(&storage, sizeof storage);
             R* into = target == 0 ? nullptr : &storage;
-            R* window = target == 2 ? reinterpret_cast<R*>(csVImageWindow(reinterpret_cast<const csVImage*>(record),
-                                                                         reinterpret_cast<csVImage*>(into), &region))
-                                    : A::Window(record, into, &region);
+            R* window = target == 2
+                            ? reinterpret_cast<R*>(csVImageWindow(reinterpret_cast<const csVImage*>(record),
+                                                                  reinterpret_cast<csVImage*>(into), &region))
+                            : A::Window(record, into, &region);
             if (window == nullptr || (into != nullptr && window != into)) {
                 fail(A::kName, "Window returned %p, not its target %p", static_cast<void*>(window),
                      static_cast<void*>(into));
@@ -155,7 +157,8 @@ void query(Input& in, R* record) {
              r.region.height);
     }
     if (A::X0(record) != r.region.x0 || A::Y0(record) != r.region.y0 || A::Width(record) != r.region.width ||
-        A::Height(record) != r.region.height || A::Pitch(record) != r.pitch || A::Region(record) != &record->region ||
+        A::Height(record) != r.region.height || A::Pitch(record) != r.pitch ||
+        A::Region(record) != &record->region ||
         A::GetCenterX(record) != wrap32(int64_t{r.region.x0} + r.region.width / 2) ||
         A::GetCenterY(record) != wrap32(int64_t{r.region.y0} + r.region.height / 2)) {
         fail(A::kName, "geometry queries");

@@ -73,8 +73,8 @@ struct Clip {
 
 // The request {x, y, width, height} in root pixel coordinates, clipped to
 // {0, 0, rootWidth, rootHeight} of a record that has pixels (bound).
-inline Clip clipRequest(bool bound, int64_t rootWidth, int64_t rootHeight, int32_t x, int32_t y,
-                        int32_t width, int32_t height) {
+inline Clip clipRequest(bool bound, int64_t rootWidth, int64_t rootHeight, int32_t x, int32_t y, int32_t width,
+                        int32_t height) {
     if (width < 0 || height < 0) {
         return {STATUS_BAD_ARGUMENT, -1, {}};
     }

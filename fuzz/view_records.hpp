@@ -91,9 +91,12 @@ struct WindowFields {
 // The fields after moving the window to `next` (root pixel coordinates):
 // the image offset of the root is kept, modulo 2^32 as int32 fields hold it.
 inline WindowFields movedWindow(const WindowFields& f, const Rect& next) {
-    return {static_cast<int32_t>(next.width), static_cast<int32_t>(next.height),
-            wrap32(int64_t{f.x0} - f.rootX + next.x), wrap32(int64_t{f.y0} - f.rootY + next.y),
-            static_cast<int32_t>(next.x), static_cast<int32_t>(next.y)};
+    return {static_cast<int32_t>(next.width),
+            static_cast<int32_t>(next.height),
+            wrap32(int64_t{f.x0} - f.rootX + next.x),
+            wrap32(int64_t{f.y0} - f.rootY + next.y),
+            static_cast<int32_t>(next.x),
+            static_cast<int32_t>(next.y)};
 }
 
 }  // namespace ti_fuzz

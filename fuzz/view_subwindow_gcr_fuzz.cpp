@@ -29,8 +29,8 @@ void subWindow(Input& in, const ViewFamily& family, FuzzView& view) {
     WindowFields expected = before;
     if (width < 0 || height < 0 || dx < 0 || dy < 0) {
         expectedStatus = STATUS_BAD_ARGUMENT;
-    } else if (int64_t{dx} > before.width || int64_t{dx} + width > before.width ||
-               int64_t{dy} > before.height || int64_t{dy} + height > before.height) {
+    } else if (int64_t{dx} > before.width || int64_t{dx} + width > before.width || int64_t{dy} > before.height ||
+               int64_t{dy} + height > before.height) {
         // Not inside the current window: the sums are exact.
         expectedStatus = STATUS_BAD_ARGUMENT;
     } else {
@@ -70,7 +70,8 @@ void gcr(Input& in, const char* name, Gcr op, const Record& a, const Record& b) 
         fail(name, "gcr: status %d", status);
     }
     if (wantCommon ? !sameRect(common, both) : common.x != kUntouched) {
-        fail(name, "gcr of {%d, %d, %d, %d} and {%d, %d, %d, %d}: {%d, %d, %d, %d}, model {%lld, %lld, %lld, %lld}",
+        fail(name,
+             "gcr of {%d, %d, %d, %d} and {%d, %d, %d, %d}: {%d, %d, %d, %d}, model {%lld, %lld, %lld, %lld}",
              a.x0, a.y0, a.width, a.height, b.x0, b.y0, b.width, b.height, common.x, common.y, common.width,
              common.height, static_cast<long long>(both.x), static_cast<long long>(both.y),
              static_cast<long long>(both.width), static_cast<long long>(both.height));

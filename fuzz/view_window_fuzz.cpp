@@ -53,9 +53,9 @@ void choose(Input& in, const ViewFamily& family, FuzzView& view) {
         fail(family.name,
              "op %d (%d, %d, %d, %d) over root %d x %d: window w %d h %d x0 %d y0 %d root (%d, %d), model w %d "
              "h %d x0 %d y0 %d root (%d, %d)",
-             which, x, y, width, height, view.rootWidth(), view.rootHeight(), after.width, after.height,
-             after.x0, after.y0, after.rootX, after.rootY, expected.width, expected.height, expected.x0,
-             expected.y0, expected.rootX, expected.rootY);
+             which, x, y, width, height, view.rootWidth(), view.rootHeight(), after.width, after.height, after.x0,
+             after.y0, after.rootX, after.rootY, expected.width, expected.height, expected.x0, expected.y0,
+             expected.rootX, expected.rootY);
     }
     const int32_t expectedClipped = wantClipped && model.clipped >= 0 ? model.clipped : kUntouched;
     if (clipped != expectedClipped) {

@@ -19,8 +19,8 @@ struct WindowState {
     int32_t rootWidth, rootHeight, pitchPixels, pixelSize;
     uintptr_t firstPixel;
     static WindowState of(const cimg_windowConst& w) {
-        return {WindowFields::of(w), w.rootWidth, w.rootHeight, w.pitchPixels, w.pixelSize,
-                reinterpret_cast<uintptr_t>(w.firstPixel)};
+        return {WindowFields::of(w), w.rootWidth, w.rootHeight,
+                w.pitchPixels,       w.pixelSize, reinterpret_cast<uintptr_t>(w.firstPixel)};
     }
     bool operator==(const WindowState& o) const {
         return fields == o.fields && rootWidth == o.rootWidth && rootHeight == o.rootHeight &&
@@ -125,8 +125,8 @@ void init(Input& in, const WindowFamily& family, cimg_windowConst* w) {
 
     const int32_t rx = wrap32(int64_t{rect.x} - viewFields.x0 + viewFields.rootX);
     const int32_t ry = wrap32(int64_t{rect.y} - viewFields.y0 + viewFields.rootY);
-    const Clip model = clipRequest(view.bound(), view.rootWidth(), view.rootHeight(), rx, ry, rect.width,
-                                   rect.height);
+    const Clip model =
+        clipRequest(view.bound(), view.rootWidth(), view.rootHeight(), rx, ry, rect.width, rect.height);
     WindowState expected = before;
     if (model.status >= 0) {
         // The root block is rootWidth pixels to a row, one byte each, over
@@ -135,8 +135,8 @@ void init(Input& in, const WindowFamily& family, cimg_windowConst* w) {
         if (cimg_windowConst_init(&whole, v) != 0) {
             fail(family.name, "cannot read the view's root");
         }
-        const uintptr_t rootStart = addressOf(reinterpret_cast<uintptr_t>(whole.firstPixel), 0, 0, viewFields.rootX,
-                                              viewFields.rootY, view.rootWidth(), 1);
+        const uintptr_t rootStart = addressOf(reinterpret_cast<uintptr_t>(whole.firstPixel), 0, 0,
+                                              viewFields.rootX, viewFields.rootY, view.rootWidth(), 1);
         expected = {movedWindow(viewFields, model.window),
                     view.rootWidth(),
                     view.rootHeight(),
@@ -147,7 +147,8 @@ void init(Input& in, const WindowFamily& family, cimg_windowConst* w) {
     const WindowState after = WindowState::of(*w);
     const int32_t expectedClipped = wantClipped && model.clipped >= 0 ? model.clipped : kUntouched;
     if (status != model.status || !(after == expected) || clipped != expectedClipped) {
-        std::fprintf(stderr, "rect (%d, %d, %d, %d) over root %d x %d: status %d clipped %d, model %d clipped %d\n",
+        std::fprintf(stderr,
+                     "rect (%d, %d, %d, %d) over root %d x %d: status %d clipped %d, model %d clipped %d\n",
                      rect.x, rect.y, rect.width, rect.height, view.rootWidth(), view.rootHeight(), status, clipped,
                      model.status, expectedClipped);
         describe("after", after);

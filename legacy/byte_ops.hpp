@@ -222,8 +222,7 @@ private:
         for (int64_t done = 0; done < rowBytes; done += kSlice) {
             const int64_t bytes = rowBytes - done < kSlice ? rowBytes - done : kSlice;
             csys_memory_copyRect(static_cast<int32_t>(bytes), rows, sourcePitch, targetPitch,
-                                 static_cast<const uint8_t*>(source) + done,
-                                 static_cast<uint8_t*>(target) + done);
+                                 static_cast<const uint8_t*>(source) + done, static_cast<uint8_t*>(target) + done);
         }
     }
 };

@@ -51,9 +51,7 @@ struct DescriptorSlots {
     static csVImage* window(const csVImage* source, csVImage* target, const csIRegion* region) {
         return generic(Ops::Window(typed(source), typed(target), region));
     }
-    static csVImage* moveTo(csVImage* image, int x, int y) {
-        return generic(Ops::MoveTo(typed(image), x, y));
-    }
+    static csVImage* moveTo(csVImage* image, int x, int y) { return generic(Ops::MoveTo(typed(image), x, y)); }
     static int free(csVImage* image) { return Ops::Free(typed(image)); }
     static csVImage* createReg(const csIRegion* region) { return generic(Ops::CreateReg(region)); }
     static csVImage* set(csVImage* image, int value) {

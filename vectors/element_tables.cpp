@@ -25,8 +25,8 @@ int32_t forwardElementPair(void* destination, const void* source) {
 // An inner element starts as an empty vector of cimg_image8Const views, just
 // as cstd_vector_cimg_image8Const_constructEmpty builds one.
 int32_t constructInnerVector(void* element) {
-    return cstd_vector__constructWithVtable(static_cast<cstd_vector*>(element), 0,
-                                            elementSize_cimg_image8Const, TI_ELEMENT_TABLE(cimg_image8Const));
+    return cstd_vector__constructWithVtable(static_cast<cstd_vector*>(element), 0, elementSize_cimg_image8Const,
+                                            TI_ELEMENT_TABLE(cimg_image8Const));
 }
 
 }  // namespace
@@ -35,13 +35,18 @@ int32_t constructInnerVector(void* element) {
 constexpr int32_t kTableFlags = -1;
 
 #define TI_TABLE_IMAGE(E)                                                                     \
-    {&forwardElement<E, E##_constructUnbound>, &forwardElementPair<E, E##_constructCopy>,     \
-     &forwardElementPair<E, E##_assign>, &forwardElement<E, E##_destruct>, kTableFlags}
-#define TI_TABLE_WINDOW(E) {&forwardElement<E, E##_initUnbound>, nullptr, nullptr, nullptr, kTableFlags}
-#define TI_TABLE_INNER(E)                                                                     \
-    {&constructInnerVector, &forwardElementPair<cstd_vector, cstd_vector__constructCopy>,     \
-     &forwardElementPair<cstd_vector, cstd_vector__assign>,                                   \
-     &forwardElement<cstd_vector, cstd_vector__destruct>, kTableFlags}
+    {                                                                                         \
+        &forwardElement<E, E##_constructUnbound>, &forwardElementPair<E, E##_constructCopy>,  \
+            &forwardElementPair<E, E##_assign>, &forwardElement<E, E##_destruct>, kTableFlags \
+    }
+#define TI_TABLE_WINDOW(E) \
+    { &forwardElement<E, E##_initUnbound>, nullptr, nullptr, nullptr, kTableFlags }
+#define TI_TABLE_INNER(E)                                                                    \
+    {                                                                                        \
+        &constructInnerVector, &forwardElementPair<cstd_vector, cstd_vector__constructCopy>, \
+            &forwardElementPair<cstd_vector, cstd_vector__assign>,                           \
+            &forwardElement<cstd_vector, cstd_vector__destruct>, kTableFlags                 \
+    }
 
 #define TI_DEFINE_ELEMENT_TABLE(T, E, S, KIND) constexpr cstd_vectorVtable elementTable_##T = TI_TABLE_##KIND(E);
 TI_ELEMENT_TYPES(TI_DEFINE_ELEMENT_TABLE)

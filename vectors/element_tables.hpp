@@ -9,9 +9,9 @@
 
 namespace ti::vectors {
 
-#define TI_DECLARE_ELEMENT_TABLE(T, E, S, KIND)                                 \
-    extern const cstd_vectorVtable elementTable_##T;                            \
-    inline constexpr int32_t elementSize_##T = S;                               \
+#define TI_DECLARE_ELEMENT_TABLE(T, E, S, KIND)      \
+    extern const cstd_vectorVtable elementTable_##T; \
+    inline constexpr int32_t elementSize_##T = S;    \
     static_assert(sizeof(E) == S, "the engine's element size is the record's");
 TI_ELEMENT_TYPES(TI_DECLARE_ELEMENT_TABLE)
 #undef TI_DECLARE_ELEMENT_TABLE

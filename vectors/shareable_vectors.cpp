@@ -22,8 +22,9 @@ TI_ELEMENT_TYPES(TI_DEFINE_TYPE_NAME)
 #define TI_INTERFACE_SLOT_INTERFACE(NAME) &NAME,
 #define TI_INTERFACE_SLOT_NONE(NAME)
 #define TI_INTERFACE_SLOT(NAME, FAMILY, KIND, T, E, S, name, target, params, args) TI_INTERFACE_SLOT_##KIND(NAME)
-#define TI_DEFINE_INTERFACE_TABLE(T, E, S, KIND) \
-    constexpr cstd_vectorShareableVtable interfaceTable_##T = {TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_INTERFACE_SLOT)};
+#define TI_DEFINE_INTERFACE_TABLE(T, E, S, KIND)                \
+    constexpr cstd_vectorShareableVtable interfaceTable_##T = { \
+        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_INTERFACE_SLOT)};
 TI_ELEMENT_TYPES(TI_DEFINE_INTERFACE_TABLE)
 #undef TI_DEFINE_INTERFACE_TABLE
 #undef TI_INTERFACE_SLOT

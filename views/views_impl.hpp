@@ -11,14 +11,12 @@ namespace ti::views {
 // ---- window geometry of views (views/window_geometry.cpp) ----
 ti_status windowRootPixels(cimg_imageConst* view, int32_t x, int32_t y, int32_t width, int32_t height,
                            int32_t* clipped);
-ti_status window(cimg_imageConst* view, int32_t x, int32_t y, int32_t width, int32_t height,
-                 int32_t* clipped);
+ti_status window(cimg_imageConst* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 ti_status setWindowRect(cimg_imageConst* view, const cstd_rect32* rect, int32_t* clipped);
 ti_status subWindow(cimg_imageConst* view, int32_t dx, int32_t dy, int32_t width, int32_t height);
 ti_status getWindow(const cimg_imageConst* view, cstd_rect32* rect);
 ti_status getWindowEntire(const cimg_imageConst* view, cstd_rect32* rect);
-ti_status gcr(const cimg_imageConst* viewA, const cimg_imageConst* viewB, cstd_rect32* common,
-              int32_t* isNull);
+ti_status gcr(const cimg_imageConst* viewA, const cimg_imageConst* viewB, cstd_rect32* common, int32_t* isNull);
 
 // ---- client/image transforms of views (views/transforms.cpp) ----
 ti_status getImageFromClientXform(const cimg_imageConst* view, cmath_xformPtrhConst* xform);
@@ -37,8 +35,7 @@ ti_status copyXforms(cimg_imageConst* target, const cimg_imageConst* source);
 // ---- window records (views/window_records.cpp) ----
 ti_status initWindow(cimg_windowConst* window, const cimg_imageConst* view, const cstd_rect32* rect,
                      int32_t* clipped);
-ti_status window(cimg_windowConst* window, int32_t x, int32_t y, int32_t width, int32_t height,
-                 int32_t* clipped);
+ti_status window(cimg_windowConst* window, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped);
 ti_status windowRect(cimg_windowConst* window, const cstd_rect32* rect, int32_t* clipped);
 ti_status getWindow(const cimg_windowConst* window, cstd_rect32* rect);
 ti_status gcr(const cimg_windowConst* windowA, const cimg_windowConst* windowB, cstd_rect32* common,

@@ -38,8 +38,7 @@ ti_status windowRootPixels(cimg_imageConst* view, int32_t x, int32_t y, int32_t 
     return status;
 }
 
-ti_status window(cimg_imageConst* view, int32_t x, int32_t y, int32_t width, int32_t height,
-                 int32_t* clipped) {
+ti_status window(cimg_imageConst* view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped) {
     // Image to root pixel coordinates: x + rootX - x0, wrapping as int32.
     return windowRootPixels(view, wrapSub(wrapAdd(x, view->rootX), view->x0),
                             wrapSub(wrapAdd(y, view->rootY), view->y0), width, height, clipped);
@@ -92,8 +91,7 @@ ti_status getWindowEntire(const cimg_imageConst* view, cstd_rect32* rect) {
     return status;
 }
 
-ti_status gcr(const cimg_imageConst* viewA, const cimg_imageConst* viewB, cstd_rect32* common,
-              int32_t* isNull) {
+ti_status gcr(const cimg_imageConst* viewA, const cimg_imageConst* viewB, cstd_rect32* common, int32_t* isNull) {
     return gcrOf(viewA, viewB, common, isNull);
 }
 

@@ -15,8 +15,7 @@ namespace {
 // differences are exact (int64); the products of sign-extended factors
 // wrap as two's complement in 64 bits (computed through uint64) instead of
 // overflowing for extreme pitches and pixel sizes.
-uint64_t pixelOffset(int32_t x, int32_t y, int32_t fromX, int32_t fromY, int32_t pitchPixels,
-                     int32_t pixelSize) {
+uint64_t pixelOffset(int32_t x, int32_t y, int32_t fromX, int32_t fromY, int32_t pitchPixels, int32_t pixelSize) {
     const auto dX = static_cast<uint64_t>(int64_t{x} - fromX);
     const auto dY = static_cast<uint64_t>(int64_t{y} - fromY);
     const auto pitch = static_cast<uint64_t>(int64_t{pitchPixels});
@@ -26,8 +25,7 @@ uint64_t pixelOffset(int32_t x, int32_t y, int32_t fromX, int32_t fromY, int32_t
 
 }  // namespace
 
-ti_status window(cimg_windowConst* window, int32_t x, int32_t y, int32_t width, int32_t height,
-                 int32_t* clipped) {
+ti_status window(cimg_windowConst* window, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped) {
     // Image to root pixel coordinates: x - x0 + rootX, wrapping as int32.
     const int32_t rootX = wrapAdd(wrapSub(x, window->x0), window->rootX);
     const int32_t rootY = wrapAdd(wrapSub(y, window->y0), window->rootY);
@@ -51,8 +49,7 @@ ti_status window(cimg_windowConst* window, int32_t x, int32_t y, int32_t width, 
     moveWindowTo(window, next);
     // Moved as an address value: the record's pixels are not this module's
     // object, so no pointer arithmetic on them.
-    window->firstPixel =
-        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(window->firstPixel) + offset);
+    window->firstPixel = reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(window->firstPixel) + offset);
     return status;
 }
 

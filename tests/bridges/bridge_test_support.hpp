@@ -18,7 +18,8 @@ namespace bridges_test {
 class WrappedView {
 public:
     WrappedView(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize)
-        : pixels_(static_cast<size_t>(pitchPixels) * static_cast<size_t>(height) * static_cast<size_t>(pixelSize)) {
+        : pixels_(static_cast<size_t>(pitchPixels) * static_cast<size_t>(height) *
+                  static_cast<size_t>(pixelSize)) {
         for (size_t i = 0; i < pixels_.size(); ++i) {
             pixels_[i] = static_cast<uint8_t>(i * 131u + 17u);
         }

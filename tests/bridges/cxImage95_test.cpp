@@ -148,7 +148,8 @@ TEST_F(CxImage95, InitFromUnboundViewEmptiesTheObject) {
         ti_status (*run)(cxImage95&, const cimg_imageConst&);
     } inits[] = {
         {"init", +[](cxImage95& o, const cimg_imageConst& v) { return o.init(v); }},
-        {"initEntireWithRegion", +[](cxImage95& o, const cimg_imageConst& v) { return o.initEntireWithRegion(v); }},
+        {"initEntireWithRegion",
+         +[](cxImage95& o, const cimg_imageConst& v) { return o.initEntireWithRegion(v); }},
     };
     for (const auto& i : inits) {
         SCOPED_TRACE(i.name);
@@ -206,10 +207,8 @@ TEST_F(CxImage95, InitEntireWithRegionFailures) {
         const char* operation;
         bool unchanged;  // else empty, as the inner init left it
     } faults[] = {
-        {"cimg_imageConst_getIsBound", true},
-        {"cimg_imageConst_constructCopy", true},
-        {"cimg_imageConst_setEntire", true},
-        {"cimg_windowConst_init", false},
+        {"cimg_imageConst_getIsBound", true},      {"cimg_imageConst_constructCopy", true},
+        {"cimg_imageConst_setEntire", true},       {"cimg_windowConst_init", false},
         {"cmath_xformPtrhConst_getLinear", false},
     };
     WrappedView held(20, 10, 32, 2);

@@ -36,14 +36,12 @@ struct ViewBridgeCase {
     int (*read)(const uint8_t* pixel);  // the pixel as csVImageCGet gives it
 };
 
-void PrintTo(const ViewBridgeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ViewBridgeCase& c, std::ostream* os) { *os << c.name; }
 
-#define BRIDGE_CALL(L, V)                                                                               \
-    +[](const cimg_imageConst* view, csVImage* record, csClientData* clientData) {                      \
-        return generate_##L##_from_##V(reinterpret_cast<const V*>(view), reinterpret_cast<L*>(record),  \
-                                       clientData);                                                     \
+#define BRIDGE_CALL(L, V)                                                                              \
+    +[](const cimg_imageConst* view, csVImage* record, csClientData* clientData) {                     \
+        return generate_##L##_from_##V(reinterpret_cast<const V*>(view), reinterpret_cast<L*>(record), \
+                                       clientData);                                                    \
     }
 
 const ViewBridgeCase kViewBridges[] = {
@@ -193,7 +191,8 @@ TEST_P(ViewBridge, FailuresArePassedOnWithTheRecordLeftAsIs) {
         if (f.recordMade) {
             expectRegion(record.region, 10, 20, 30, 40);
             EXPECT_EQ(record.pitch, c.pitchFactor * 100);
-            EXPECT_EQ(legacyPixelAddress(record, 10, 20, c.pixelSize), view.pixels() + (13 * 100 + 5) * c.pixelSize);
+            EXPECT_EQ(legacyPixelAddress(record, 10, 20, c.pixelSize),
+                      view.pixels() + (13 * 100 + 5) * c.pixelSize);
             EXPECT_EQ(record.clientData, &storage);
         } else {
             EXPECT_TRUE(sameBytes(record, before));
@@ -268,10 +267,8 @@ TEST_F(EntireBridge, FailuresArePassedOnAndTheCopyIsReleased) {
         bool recordMade;
         int64_t copiesDestroyed;
     } faults[] = {
-        {"cimg_imageConst_getIsBound", false, 0},
-        {"cimg_image8Const_constructCopy", false, 0},
-        {"cimg_imageConst_setEntire", false, 1},
-        {"cimg_windowConst_init", false, 1},
+        {"cimg_imageConst_getIsBound", false, 0},    {"cimg_image8Const_constructCopy", false, 0},
+        {"cimg_imageConst_setEntire", false, 1},     {"cimg_windowConst_init", false, 1},
         {"cmath_xformPtrhConst_getLinear", true, 1},
     };
     for (const auto& f : faults) {

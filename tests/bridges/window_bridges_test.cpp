@@ -75,15 +75,17 @@ struct LegacyBridgeCase {
     void (*make)(int width, int height, int pitch, void* pixels, csVImage* record);
 };
 
-#define LEGACY_CASE(N, L, P, SIZE)                                                                     \
-    {#L, SIZE,                                                                                         \
+#define LEGACY_CASE(N, L, P, SIZE)                                                                  \
+    {                                                                                               \
+#L, SIZE,                                                                                         \
      +[](const csVImage* r, cimg_windowConst* w) {                                                     \
          return cimg_window##N##Const_from_##L(reinterpret_cast<const L*>(r),                          \
                                                reinterpret_cast<cimg_window##N##Const*>(w));           \
      },                                                                                                \
      +[](int width, int height, int pitch, void* pixels, csVImage* r) {                                \
          L##Make(width, height, pitch, static_cast<P*>(pixels), reinterpret_cast<L*>(r));              \
-     }}
+     } \
+    }
 
 const LegacyBridgeCase kLegacyBridges[] = {
     LEGACY_CASE(8, csImage, uint8_t, 1),
@@ -124,9 +126,9 @@ TEST_F(WindowBridge, PitchInPixelsTruncatesTowardZero) {
         int32_t pitch;
         int32_t pitchPixels;
     } cases[] = {
-        {&kLegacyBridges[0], 203, 203}, {&kLegacyBridges[0], -203, -203},
-        {&kLegacyBridges[1], 202, 101}, {&kLegacyBridges[1], 203, 101}, {&kLegacyBridges[1], -203, -101},
-        {&kLegacyBridges[2], 202, 50},  {&kLegacyBridges[2], 203, 50},  {&kLegacyBridges[2], -203, -50},
+        {&kLegacyBridges[0], 203, 203}, {&kLegacyBridges[0], -203, -203}, {&kLegacyBridges[1], 202, 101},
+        {&kLegacyBridges[1], 203, 101}, {&kLegacyBridges[1], -203, -101}, {&kLegacyBridges[2], 202, 50},
+        {&kLegacyBridges[2], 203, 50},  {&kLegacyBridges[2], -203, -50},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(testing::Message() << t.bridge->name << " pitch " << t.pitch);

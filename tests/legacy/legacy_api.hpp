@@ -58,9 +58,7 @@ inline bool sameClientData(const csClientData& a, const csClientData& b) {
     return std::memcmp(&a, &b, sizeof(csClientData)) == 0;
 }
 
-inline csClientData sampleClientData() {
-    return csClientData{{{3.0f, -4.0f, 2.0f, 0.5f, -0.25f, 1.5f}}, 2.5f};
-}
+inline csClientData sampleClientData() { return csClientData{{{3.0f, -4.0f, 2.0f, 0.5f, -0.25f, 1.5f}}, 2.5f}; }
 
 inline uintptr_t addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 

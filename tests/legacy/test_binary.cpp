@@ -127,8 +127,7 @@ TEST_F(Binary, MovesKeepEveryPixelInPlaceAtEveryOriginBit) {
             }
         }
         for (const auto& [tx, ty] : targets) {
-            SCOPED_TRACE("bit " + std::to_string(bit) + " to " + std::to_string(tx) + "," +
-                         std::to_string(ty));
+            SCOPED_TRACE("bit " + std::to_string(bit) + " to " + std::to_string(tx) + "," + std::to_string(ty));
             csBImageMoveTo(&image, tx, ty);
             EXPECT_GE(image.originBit, 0);
             EXPECT_LE(image.originBit, 7);
@@ -355,8 +354,7 @@ TEST_F(Binary, EveryCreatorGivesNullWhenMemoryCannotBeHad) {
          [&] {
              return csBImageMake(8, 2, 2, csBitAddr{pixels, 0}, nullptr);
          }},
-        {"Clone", "csys_memory_alloc_internal",
-         [&] { return csBImageClone(source.get(), nullptr, nullptr); }},
+        {"Clone", "csys_memory_alloc_internal", [&] { return csBImageClone(source.get(), nullptr, nullptr); }},
         {"Clone with data", "csys_memory_alloc_internal",
          [&] { return csBImageClone(source.get(), nullptr, &data); }},
         {"Window", "csys_memory_alloc_internal", [&] { return csBImageWindow(source.get(), nullptr, &r); }},

@@ -110,8 +110,7 @@ TYPED_TEST(ByteCreate, EveryCreatorGivesNullWhenMemoryCannotBeHad) {
         {"Copy", "csys_memory_allocCacheAligned64_internal", [&] { return A::Copy(source.get(), nullptr); }},
         {"Make", "csys_memory_alloc_internal", [&] { return A::Make(4, 4, 4 * sizeof(P), pixels, nullptr); }},
         {"Clone", "csys_memory_alloc_internal", [&] { return A::Clone(source.get(), nullptr, nullptr); }},
-        {"Clone with data", "csys_memory_alloc_internal",
-         [&] { return A::Clone(source.get(), nullptr, &data); }},
+        {"Clone with data", "csys_memory_alloc_internal", [&] { return A::Clone(source.get(), nullptr, &data); }},
         {"Window", "csys_memory_alloc_internal", [&] { return A::Window(source.get(), nullptr, &r); }},
     };
     for (const Case& c : cases) {

@@ -45,10 +45,10 @@ P valueOf(uint32_t pattern) {
 struct Layout {
     const char* name;
     int width, rows;
-    int pitchExtra;   // bytes added to width * S; the pitch is negated when `upward`
-    bool upward;      // rows run to lower addresses
-    int startOffset;  // bytes from an aligned address to the first pixel
-    csIRegion window; // filled through a window of this part of the record; width 0: the whole record
+    int pitchExtra;    // bytes added to width * S; the pitch is negated when `upward`
+    bool upward;       // rows run to lower addresses
+    int startOffset;   // bytes from an aligned address to the first pixel
+    csIRegion window;  // filled through a window of this part of the record; width 0: the whole record
 };
 
 const Layout kLayouts[] = {
@@ -118,9 +118,9 @@ csIRegion clip(const csIRegion& a, int64_t x0, int64_t y0, int64_t right, int64_
     const int64_t l = std::max<int64_t>(a.x0, x0), t = std::max<int64_t>(a.y0, y0);
     const int64_t r = std::min<int64_t>(int64_t{a.x0} + a.width, right);
     const int64_t b = std::min<int64_t>(int64_t{a.y0} + a.height, bottom);
-    return r > l && b > t ? region(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l),
-                                   static_cast<int>(b - t))
-                          : region(0, 0, 0, 0);
+    return r > l && b > t
+               ? region(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t))
+               : region(0, 0, 0, 0);
 }
 
 TYPED_TEST(FillModel, SetMatchesThePixelModel) {
@@ -170,8 +170,9 @@ TYPED_TEST(FillModel, SetOutsideRegMatchesThePixelModel) {
                 scene.modelSet(model, clip(p, p.x0, r.y0, r.x0, pb), value);
                 const TypeParam before = scene.target;
                 EXPECT_EQ(A::SetOutsideReg(&scene.target, &r, value), &scene.target);
-                EXPECT_TRUE(before.typeDesc == scene.target.typeDesc && sameRegion(before.region, scene.target.region) &&
-                            before.pitch == scene.target.pitch && before.clientData == scene.target.clientData &&
+                EXPECT_TRUE(before.typeDesc == scene.target.typeDesc &&
+                            sameRegion(before.region, scene.target.region) && before.pitch == scene.target.pitch &&
+                            before.clientData == scene.target.clientData &&
                             before.originAddr == scene.target.originAddr);
                 ASSERT_TRUE(scene.bytes == model);
             }

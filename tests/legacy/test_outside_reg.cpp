@@ -89,7 +89,8 @@ const EdgeCase kEdgeCases[] = {
     {"region ending at INT32_MAX", region(INT32_MAX - 9, 0, 10, 1), region(0, 0, 0, 0)},
     {"rectangle reaching past INT32_MAX", region(INT32_MAX - 9, 0, 10, 1), region(INT32_MAX - 5, 0, 100, 1)},
     {"region at INT32_MIN rows", region(-12, INT32_MIN, 8, 1), region(-2, 2, 9, 0)},
-    {"rectangle from INT32_MIN over the region", region(3, 7, 10, 1), region(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX)},
+    {"rectangle from INT32_MIN over the region", region(3, 7, 10, 1),
+     region(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX)},
 };
 
 bool within64(const csIRegion& r, int64_t x, int64_t y) {

@@ -108,8 +108,7 @@ TYPED_TEST(VImage, PixelsThroughTheDescriptor) {
     const csIRegion& r = typed->region;
     for (int y = r.y0; y < r.y0 + r.height; ++y) {
         for (int x = r.x0; x < r.x0 + r.width; ++x) {
-            ASSERT_EQ(csVImageCGet(generic(typed), x, y), static_cast<int>(A::CGet(typed, x, y)))
-                << x << "," << y;
+            ASSERT_EQ(csVImageCGet(generic(typed), x, y), static_cast<int>(A::CGet(typed, x, y))) << x << "," << y;
         }
     }
     Held<TypeParam> other(A::Clone(typed, nullptr, nullptr));
@@ -148,8 +147,7 @@ TYPED_TEST(VImage, CreatingOperationsMakeRecordsOfTheSourcesType) {
     EXPECT_EQ(viaModel->typeDesc, direct->typeDesc);
     EXPECT_TRUE(sameRegion(viaModel->region, r));
     EXPECT_EQ(viaModel->pitch, direct->pitch);
-    EXPECT_EQ(addr(viaModel->originAddr) - addr(viaModel.get()),
-              addr(direct->originAddr) - addr(direct.get()));
+    EXPECT_EQ(addr(viaModel->originAddr) - addr(viaModel.get()), addr(direct->originAddr) - addr(direct.get()));
     if constexpr (A::kBinary) {
         EXPECT_EQ(viaModel->originBit, 3);
     }
@@ -254,8 +252,8 @@ TEST_F(VImageDispatch, EachOperationCallsItsSlotWithItsArgumentsInOrder) {
     other.typeDesc = csImageNull.typeDesc;
     const csIRegion r = region(1, 2, 3, 4);
     csClientData data{};
-    const auto expectCall = [](const char* slot, const void* first, const void* second, const void* third,
-                               int x, int y) {
+    const auto expectCall = [](const char* slot, const void* first, const void* second, const void* third, int x,
+                               int y) {
         EXPECT_STREQ(lastCall.slot, slot);
         EXPECT_EQ(lastCall.first, first) << slot;
         EXPECT_EQ(lastCall.second, second) << slot;

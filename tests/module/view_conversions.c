@@ -45,14 +45,14 @@ int main(void) {
     check(cimg_window16sConst_initWindow(&window, readOnly, &rect, &clipped) == 0 && clipped == 0,
           "window record of the read-only view");
     check(*(const int16_t*)window.firstPixel == pixels[1 * 7 + 2], "first pixel of the window record");
-    check(cimg_windowConst_getWindow((const cimg_windowConst*)&window, &seen) == 0 && seen.x == 2 &&
-              seen.width == 3,
-          "window record read as untyped");
+    check(
+        cimg_windowConst_getWindow((const cimg_windowConst*)&window, &seen) == 0 && seen.x == 2 && seen.width == 3,
+        "window record read as untyped");
 
     check(generate_csSImage_from_cimg_image16sConst(readOnly, &legacy, &clientData) == 0, "bridge");
     check(csSImageCGet(&legacy, 2, 1) == pixels[1 * 7 + 2], "bridged pixel");
-    check(csVImageType((const csVImage*)&legacy) == 1 && csVImageCGet((const csVImage*)&legacy, 3, 2) ==
-                                                          pixels[2 * 7 + 3],
+    check(csVImageType((const csVImage*)&legacy) == 1 &&
+              csVImageCGet((const csVImage*)&legacy, 3, 2) == pixels[2 * 7 + 3],
           "bridged record as the generic handle");
 
     check(cimg_imageConst_destruct((cimg_imageConst*)&view) == 0, "destroyed as the untyped read-only view");

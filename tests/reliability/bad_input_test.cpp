@@ -42,8 +42,15 @@ struct Size {
 // Negative sizes and blocks no allocator can give (2^56 bytes and more, at
 // every pixel size, bits included).
 const Size kBadSizes[] = {
-    {-1, 1}, {1, -1}, {-1, -1}, {INT_MIN, 1}, {1, INT_MIN}, {INT_MIN, INT_MIN},
-    {INT_MAX, INT_MAX}, {INT_MAX / 8, INT_MAX}, {1 << 30, 1 << 30},
+    {-1, 1},
+    {1, -1},
+    {-1, -1},
+    {INT_MIN, 1},
+    {1, INT_MIN},
+    {INT_MIN, INT_MIN},
+    {INT_MAX, INT_MAX},
+    {INT_MAX / 8, INT_MAX},
+    {1 << 30, 1 << 30},
 };
 // Rows whose byte count leaves int32 (a binary row of that many bits is a
 // block that can be had, so these are tried on the byte types only).
@@ -54,17 +61,18 @@ TEST_F(BadInput, CreatorsGiveNullAndAllocateNothing) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         const csIRegion region{-3, 5, size.width, size.height};
         const int64_t blocks = csys_test_liveBlocks();
-#define TI_REL_CHECK_CREATORS(R, P, CODE)                                          \
-    {                                                                              \
-        EXPECT_EQ(R##Create(size.width, size.height), nullptr) << #R "Create";     \
-        EXPECT_EQ(R##CreateReg(&region), nullptr) << #R "CreateReg";               \
-        R* slot = R##Create(1, 1);                                                 \
-        EXPECT_EQ(R##SetSize(&slot, size.width, size.height), nullptr) << #R "SetSize"; \
-        EXPECT_EQ(slot, nullptr) << #R "SetSize slot";                             \
-        R* model = R##Create(1, 1);                                                \
-        EXPECT_EQ(csVImageCreateReg(reinterpret_cast<csVImage*>(model), &region), nullptr) << #R " csVImageCreateReg"; \
-        R##Free(model);                                                            \
-        cases_ += 4;                                                               \
+#define TI_REL_CHECK_CREATORS(R, P, CODE)                                                  \
+    {                                                                                      \
+        EXPECT_EQ(R##Create(size.width, size.height), nullptr) << #R "Create";             \
+        EXPECT_EQ(R##CreateReg(&region), nullptr) << #R "CreateReg";                       \
+        R* slot = R##Create(1, 1);                                                         \
+        EXPECT_EQ(R##SetSize(&slot, size.width, size.height), nullptr) << #R "SetSize";    \
+        EXPECT_EQ(slot, nullptr) << #R "SetSize slot";                                     \
+        R* model = R##Create(1, 1);                                                        \
+        EXPECT_EQ(csVImageCreateReg(reinterpret_cast<csVImage*>(model), &region), nullptr) \
+            << #R " csVImageCreateReg";                                                    \
+        R##Free(model);                                                                    \
+        cases_ += 4;                                                                       \
     }
         TI_LEGACY_TYPES(TI_REL_CHECK_CREATORS)
         TI_BINARY_TYPES(TI_REL_CHECK_CREATORS)
@@ -88,53 +96,58 @@ struct IndexCase {
     ti_status (*run)(cstd_vector_cimg_window8* v, const cimg_window8* e);
 };
 const IndexCase kIndexCases[] = {
-    {"getElement -1", [](cstd_vector_cimg_window8* v, const cimg_window8*) {
+    {"getElement -1",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) {
          cimg_window8* p = nullptr;
          return cstd_vector_cimg_window8_getElement(v, -1, &p);
      }},
-    {"getElement size", [](cstd_vector_cimg_window8* v, const cimg_window8*) {
+    {"getElement size",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) {
          cimg_window8* p = nullptr;
          return cstd_vector_cimg_window8_getElement(v, 2, &p);
      }},
-    {"getElementConst huge", [](cstd_vector_cimg_window8* v, const cimg_window8*) {
+    {"getElementConst huge",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) {
          const cimg_window8* p = nullptr;
          return cstd_vector_cimg_window8_getElementConst(v, kHuge, &p);
      }},
-    {"getElementConst min", [](cstd_vector_cimg_window8* v, const cimg_window8*) {
+    {"getElementConst min",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) {
          const cimg_window8* p = nullptr;
          return cstd_vector_cimg_window8_getElementConst(v, INTPTR_MIN, &p);
      }},
-    {"insert -1", [](cstd_vector_cimg_window8* v, const cimg_window8* e) {
-         return cstd_vector_cimg_window8_insert(v, -1, e, 1);
-     }},
-    {"insert size+1", [](cstd_vector_cimg_window8* v, const cimg_window8* e) {
-         return cstd_vector_cimg_window8_insert(v, 3, e, 1);
-     }},
-    {"insert count -1", [](cstd_vector_cimg_window8* v, const cimg_window8* e) {
-         return cstd_vector_cimg_window8_insert(v, 0, e, -1);
-     }},
-    {"insertElement huge", [](cstd_vector_cimg_window8* v, const cimg_window8* e) {
+    {"insert -1", [](cstd_vector_cimg_window8* v,
+                     const cimg_window8* e) { return cstd_vector_cimg_window8_insert(v, -1, e, 1); }},
+    {"insert size+1", [](cstd_vector_cimg_window8* v,
+                         const cimg_window8* e) { return cstd_vector_cimg_window8_insert(v, 3, e, 1); }},
+    {"insert count -1", [](cstd_vector_cimg_window8* v,
+                           const cimg_window8* e) { return cstd_vector_cimg_window8_insert(v, 0, e, -1); }},
+    {"insertElement huge",
+     [](cstd_vector_cimg_window8* v, const cimg_window8* e) {
          return cstd_vector_cimg_window8_insertElement(v, kHuge, e);
      }},
-    {"erase -1", [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_erase(v, -1, 1); }},
-    {"erase past end", [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_erase(v, 1, 2); }},
-    {"erase huge count", [](cstd_vector_cimg_window8* v, const cimg_window8*) {
-         return cstd_vector_cimg_window8_erase(v, 1, kHuge);
-     }},
-    {"erase count -1", [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_erase(v, 0, -1); }},
-    {"eraseElement size", [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_eraseElement(v, 2); }},
-    {"eraseElement min", [](cstd_vector_cimg_window8* v, const cimg_window8*) {
-         return cstd_vector_cimg_window8_eraseElement(v, INTPTR_MIN);
-     }},
-    {"resize -1", [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_resize(v, -1); }},
-    {"resize huge", [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_resize(v, kHuge); }},
-    {"reserve huge", [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_reserve(v, kHuge); }},
-    {"resizeFill huge", [](cstd_vector_cimg_window8* v, const cimg_window8* e) {
-         return cstd_vector_cimg_window8_resizeFill(v, kHuge, e);
-     }},
-    {"assignElements -1", [](cstd_vector_cimg_window8* v, const cimg_window8* e) {
-         return cstd_vector_cimg_window8_assignElements(v, e, -1);
-     }},
+    {"erase -1",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_erase(v, -1, 1); }},
+    {"erase past end",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_erase(v, 1, 2); }},
+    {"erase huge count",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_erase(v, 1, kHuge); }},
+    {"erase count -1",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_erase(v, 0, -1); }},
+    {"eraseElement size",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_eraseElement(v, 2); }},
+    {"eraseElement min", [](cstd_vector_cimg_window8* v,
+                            const cimg_window8*) { return cstd_vector_cimg_window8_eraseElement(v, INTPTR_MIN); }},
+    {"resize -1",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_resize(v, -1); }},
+    {"resize huge",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_resize(v, kHuge); }},
+    {"reserve huge",
+     [](cstd_vector_cimg_window8* v, const cimg_window8*) { return cstd_vector_cimg_window8_reserve(v, kHuge); }},
+    {"resizeFill huge", [](cstd_vector_cimg_window8* v,
+                           const cimg_window8* e) { return cstd_vector_cimg_window8_resizeFill(v, kHuge, e); }},
+    {"assignElements -1", [](cstd_vector_cimg_window8* v,
+                             const cimg_window8* e) { return cstd_vector_cimg_window8_assignElements(v, e, -1); }},
 };
 
 TEST_F(BadInput, OutOfRangeVectorIndexesFail) {
@@ -181,13 +194,13 @@ TEST_F(BadInput, ExtremeCoordinatesNeverTrap) {
             // Views and window records: x, y as origin and as size.
             cimg_imageConst copy{};
             ASSERT_EQ(cimg_imageConst_constructCopy(&copy, constView), 0);
-            for (ti_status s : {cimg_imageConst_window(&copy, x, y, 2, 2, &clipped),
-                                cimg_imageConst_window(&copy, 0, 0, x, y, &clipped),
-                                cimg_imageConst_windowRootPixels(&copy, x, y, 2, 2, &clipped),
-                                cimg_imageConst_windowRootPixels(&copy, 1, 1, x, y, &clipped),
-                                cimg_imageConst_subWindow(&copy, x, y, 1, 1),
-                                cimg_imageConst_subWindow(&copy, 0, 0, x, y),
-                                cimg_imageConst_setWindowRect(&copy, &rect, &clipped)}) {
+            for (ti_status s :
+                 {cimg_imageConst_window(&copy, x, y, 2, 2, &clipped),
+                  cimg_imageConst_window(&copy, 0, 0, x, y, &clipped),
+                  cimg_imageConst_windowRootPixels(&copy, x, y, 2, 2, &clipped),
+                  cimg_imageConst_windowRootPixels(&copy, 1, 1, x, y, &clipped),
+                  cimg_imageConst_subWindow(&copy, x, y, 1, 1), cimg_imageConst_subWindow(&copy, 0, 0, x, y),
+                  cimg_imageConst_setWindowRect(&copy, &rect, &clipped)}) {
                 EXPECT_TRUE(s >= 0 || s == STATUS_BAD_ARGUMENT) << s;
                 cases_ += 1;
             }
@@ -217,7 +230,8 @@ TEST_F(BadInput, ExtremeCoordinatesNeverTrap) {
             EXPECT_EQ(csImageWindow(image, &window, &roi), &window);
             EXPECT_EQ(csBImageMoveTo(bits, x, y), bits);
             EXPECT_EQ(csBImageMoveBy(bits, x, y), bits);
-            EXPECT_EQ(csVImageMoveTo(reinterpret_cast<csVImage*>(image), x, y), reinterpret_cast<csVImage*>(image));
+            EXPECT_EQ(csVImageMoveTo(reinterpret_cast<csVImage*>(image), x, y),
+                      reinterpret_cast<csVImage*>(image));
             EXPECT_EQ(csImageWidth(image), 4);
             // A record placed with MoveTo reads its own pixel at its corner.
             csImageMoveTo(image, x, y);

@@ -42,21 +42,23 @@ Outcome callAdapter(Scene& s, const Operation&) {
     exported<void, &NAME>(#NAME, TI_REL_KIND_##KIND, Family::Bridges, TI_REL_TARGET_##KIND(L, SIZE)),
 // cxImage95 sends views of 8 bits to the csImage record, the others to
 // csUSImage.
-#define TI_REL_ADAPTER_MEMBER(member, V, PIXEL_SIZE)                                                    \
-    Row{"cxImage95::" #member "(const " #V "&), pixel size " #PIXEL_SIZE, #member, Family::Adapter,     \
-        withViews<PIXEL_SIZE>, callAdapter<V, &cxImage95::member>, nullptr, Answers::Status},
+#define TI_REL_ADAPTER_MEMBER(member, V, PIXEL_SIZE)                      \
+    Row{"cxImage95::" #member "(const " #V "&), pixel size " #PIXEL_SIZE, \
+        #member,                                                          \
+        Family::Adapter,                                                  \
+        withViews<PIXEL_SIZE>,                                            \
+        callAdapter<V, &cxImage95::member>,                               \
+        nullptr,                                                          \
+        Answers::Status},
 constexpr Row kRows[] = {
     TI_BRIDGE_EACH(TI_REL_BRIDGE)
     // ---- cxImage95: the members that reach a sibling --------------------------------
-    TI_REL_ADAPTER_MEMBER(init, cimg_imageConst, 1)
-    TI_REL_ADAPTER_MEMBER(init, cimg_imageConst, 2)
-    TI_REL_ADAPTER_MEMBER(init, cimg_image8Const, 1)
-    TI_REL_ADAPTER_MEMBER(init, cimg_image16Const, 2)
-    TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_imageConst, 1)
-    TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_imageConst, 2)
-    TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_image8Const, 1)
-    TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_image16Const, 2)
-};
+    TI_REL_ADAPTER_MEMBER(init, cimg_imageConst, 1) TI_REL_ADAPTER_MEMBER(init, cimg_imageConst, 2)
+        TI_REL_ADAPTER_MEMBER(init, cimg_image8Const, 1) TI_REL_ADAPTER_MEMBER(init, cimg_image16Const, 2)
+            TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_imageConst, 1)
+                TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_imageConst, 2)
+                    TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_image8Const, 1)
+                        TI_REL_ADAPTER_MEMBER(initEntireWithRegion, cimg_image16Const, 2)};
 #undef TI_REL_ADAPTER_MEMBER
 #undef TI_REL_BRIDGE
 #undef TI_REL_KIND_legacy

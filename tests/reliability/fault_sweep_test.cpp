@@ -47,11 +47,39 @@ bool isAllocation(const std::string& call) {
 // legacy records, and the legacy operations that only read or write fields
 // and pixels.
 const std::set<std::string> kNoSiblingKinds = {
-    "getWindow", "subWindow", "referTo", "getTypename", "window_from_legacy",
+    "getWindow",
+    "subWindow",
+    "referTo",
+    "getTypename",
+    "window_from_legacy",
     // legacy
-    "CGet", "CPut", "CVirt", "CleanPixels", "ClientCoords", "ClientData", "ClientZScale", "ComposeClientZScale",
-    "FGet", "FPixAddr", "FPut", "GetCenterX", "GetCenterY", "Height", "LowAddr", "PVirt", "Pitch", "PixAddr",
-    "Region", "SetClientCoords", "SetClientData", "SetClientZScale", "Virt", "Width", "X0", "Y0", "Type",
+    "CGet",
+    "CPut",
+    "CVirt",
+    "CleanPixels",
+    "ClientCoords",
+    "ClientData",
+    "ClientZScale",
+    "ComposeClientZScale",
+    "FGet",
+    "FPixAddr",
+    "FPut",
+    "GetCenterX",
+    "GetCenterY",
+    "Height",
+    "LowAddr",
+    "PVirt",
+    "Pitch",
+    "PixAddr",
+    "Region",
+    "SetClientCoords",
+    "SetClientData",
+    "SetClientZScale",
+    "Virt",
+    "Width",
+    "X0",
+    "Y0",
+    "Type",
 };
 // Operations of kinds that otherwise reach a sibling: the binary record sets
 // its bits itself and has no clean-up to run.
@@ -185,8 +213,9 @@ TEST_F(FaultSweep, EverySiblingFailureOfEveryOperation) {
         }
     }
     std::printf("RELIABILITY fault-sweep operations=%d fault-points=%d\n", totals.operations, totals.failingRuns);
-    std::printf("fault sweep: %d silent runs and %d release points counted apart; %d operations reach no sibling\n",
-                totals.silentRuns, totals.releasePoints, totals.withoutSiblings);
+    std::printf(
+        "fault sweep: %d silent runs and %d release points counted apart; %d operations reach no sibling\n",
+        totals.silentRuns, totals.releasePoints, totals.withoutSiblings);
     RecordProperty("silent_runs", totals.silentRuns);
     RecordProperty("release_points", totals.releasePoints);
     EXPECT_GT(totals.failingRuns, 0);

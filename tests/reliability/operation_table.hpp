@@ -34,8 +34,8 @@ struct Row {
     const char* name;  // the exported name
     const char* kind;  // the operation of the table row
     Family family;
-    Setup setup;    // builds the scene the call needs
-    Runner runner;  // makes the representative call
+    Setup setup;     // builds the scene the call needs
+    Runner runner;   // makes the representative call
     const void* fn;  // where the exported function's pointer is kept, its type erased
     Answers answers;
 };

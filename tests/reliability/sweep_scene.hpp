@@ -33,33 +33,51 @@ struct Outcome {
 };
 
 // Record types recognised by their pointee type.
-template <class T> struct IsView : std::false_type {};
-template <class T> struct IsWindow : std::false_type {};
-template <> struct IsView<cimg_imageConst> : std::true_type {};
-template <> struct IsView<cimg_image> : std::true_type {};
-template <> struct IsWindow<cimg_windowConst> : std::true_type {};
-template <> struct IsWindow<cimg_window> : std::true_type {};
-#define TI_REL_RECORD_TRAITS(T)                                             \
-    template <> struct IsView<cimg_image##T##Const> : std::true_type {};    \
-    template <> struct IsView<cimg_image##T> : std::true_type {};           \
-    template <> struct IsWindow<cimg_window##T##Const> : std::true_type {}; \
-    template <> struct IsWindow<cimg_window##T> : std::true_type {};
+template <class T>
+struct IsView : std::false_type {};
+template <class T>
+struct IsWindow : std::false_type {};
+template <>
+struct IsView<cimg_imageConst> : std::true_type {};
+template <>
+struct IsView<cimg_image> : std::true_type {};
+template <>
+struct IsWindow<cimg_windowConst> : std::true_type {};
+template <>
+struct IsWindow<cimg_window> : std::true_type {};
+#define TI_REL_RECORD_TRAITS(T)                                 \
+    template <>                                                 \
+    struct IsView<cimg_image##T##Const> : std::true_type {};    \
+    template <>                                                 \
+    struct IsView<cimg_image##T> : std::true_type {};           \
+    template <>                                                 \
+    struct IsWindow<cimg_window##T##Const> : std::true_type {}; \
+    template <>                                                 \
+    struct IsWindow<cimg_window##T> : std::true_type {};
 TI_PIXEL_TYPES(TI_REL_RECORD_TRAITS)
 #undef TI_REL_RECORD_TRAITS
 
-template <class T> struct IsPlainVector : std::false_type {};
-template <class T> struct IsShareableVector : std::false_type {};
-template <class T> struct IsLegacyRecord : std::false_type {};
-#define TI_REL_VECTOR_TRAITS(T, E, S, KIND)                                \
-    template <> struct IsPlainVector<cstd_vector_##T> : std::true_type {}; \
-    template <> struct IsShareableVector<cstd_vector_##T##Shareable> : std::true_type {};
+template <class T>
+struct IsPlainVector : std::false_type {};
+template <class T>
+struct IsShareableVector : std::false_type {};
+template <class T>
+struct IsLegacyRecord : std::false_type {};
+#define TI_REL_VECTOR_TRAITS(T, E, S, KIND)                    \
+    template <>                                                \
+    struct IsPlainVector<cstd_vector_##T> : std::true_type {}; \
+    template <>                                                \
+    struct IsShareableVector<cstd_vector_##T##Shareable> : std::true_type {};
 TI_ELEMENT_TYPES(TI_REL_VECTOR_TRAITS)
 #undef TI_REL_VECTOR_TRAITS
-#define TI_REL_LEGACY_TRAITS(R, P, CODE) template <> struct IsLegacyRecord<R> : std::true_type {};
+#define TI_REL_LEGACY_TRAITS(R, P, CODE) \
+    template <>                          \
+    struct IsLegacyRecord<R> : std::true_type {};
 TI_LEGACY_TYPES(TI_REL_LEGACY_TRAITS)
 TI_BINARY_TYPES(TI_REL_LEGACY_TRAITS)
 #undef TI_REL_LEGACY_TRAITS
-template <> struct IsLegacyRecord<csVImage> : std::true_type {};
+template <>
+struct IsLegacyRecord<csVImage> : std::true_type {};
 
 template <class P>
 using Pointee = std::remove_cv_t<std::remove_pointer_t<P>>;
@@ -124,24 +142,27 @@ public:
     // elements, w one; s and t are shareable with one element each; p and sp
     // point to heap vectors; fresh and freshShareable are unconstructed.
     template <class T, class E, class Shareable>
-    void addVectors(const char* kind, ti_status (*fill)(T*, intptr_t, const E*),
-                    ti_status (*destructPlain)(T*), ti_status (*shareableConstruct)(Shareable*, const T*),
+    void addVectors(const char* kind, ti_status (*fill)(T*, intptr_t, const E*), ti_status (*destructPlain)(T*),
+                    ti_status (*shareableConstruct)(Shareable*, const T*),
                     ti_status (*pushShareable)(Shareable*, const E*), ti_status (*destructShareable)(Shareable*),
-                    ti_status (*newPlain)(T**), ti_status (*deletePlain)(T**), ti_status (*newShareable)(Shareable**),
-                    ti_status (*deleteShareable)(Shareable**)) {
+                    ti_status (*newPlain)(T**), ti_status (*deletePlain)(T**),
+                    ti_status (*newShareable)(Shareable**), ti_status (*deleteShareable)(Shareable**)) {
         addViews(1);
         const std::string k = kind;
         if (k == "IMAGE") {
-            ASSERT_EQ(cimg_imageConst_constructCopy(reinterpret_cast<cimg_imageConst*>(element), viewConst(&a)), 0);
-            onRelease([this] { EXPECT_GE(cimg_imageConst_destruct(reinterpret_cast<cimg_imageConst*>(element)), 0); });
+            ASSERT_EQ(cimg_imageConst_constructCopy(reinterpret_cast<cimg_imageConst*>(element), viewConst(&a)),
+                      0);
+            onRelease(
+                [this] { EXPECT_GE(cimg_imageConst_destruct(reinterpret_cast<cimg_imageConst*>(element)), 0); });
         } else if (k == "WINDOW") {
             std::memcpy(element, &winA, sizeof winA);
         } else {
             cimg_imageConst copy{};
             ASSERT_EQ(cimg_imageConst_constructCopy(&copy, viewConst(&a)), 0);
             auto* inner = reinterpret_cast<cstd_vector_cimg_image8Const*>(element);
-            ASSERT_EQ(cstd_vector_cimg_image8Const_constructFill(inner, 1, reinterpret_cast<cimg_image8Const*>(&copy)),
-                      0);
+            ASSERT_EQ(
+                cstd_vector_cimg_image8Const_constructFill(inner, 1, reinterpret_cast<cimg_image8Const*>(&copy)),
+                0);
             EXPECT_EQ(cimg_imageConst_destruct(&copy), 0);
             onRelease([inner] { EXPECT_GE(cstd_vector_cimg_image8Const_destruct(inner), 0); });
         }
@@ -274,10 +295,37 @@ private:
 // stamped for each function type carries no more than a lookup per
 // parameter.
 enum class Role {
-    Element, ElementOut, View, Window, RectOut, RectIn, Int32Out, IntPtrOut, XformOut, XformIn, LinearOut,
-    LinearIn, PlainVector, ShareableVector, UntypedShareable, PlainHeap, ShareableHeap, Mtable, EngineName,
-    NameOut, ResultOut, Legacy, LegacySlot, Region, FXform, ClientDataIn, ClientDataOut, Pixels, BitAddr,
-    Float, Int
+    Element,
+    ElementOut,
+    View,
+    Window,
+    RectOut,
+    RectIn,
+    Int32Out,
+    IntPtrOut,
+    XformOut,
+    XformIn,
+    LinearOut,
+    LinearIn,
+    PlainVector,
+    ShareableVector,
+    UntypedShareable,
+    PlainHeap,
+    ShareableHeap,
+    Mtable,
+    EngineName,
+    NameOut,
+    ResultOut,
+    Legacy,
+    LegacySlot,
+    Region,
+    FXform,
+    ClientDataIn,
+    ClientDataOut,
+    Pixels,
+    BitAddr,
+    Float,
+    Int
 };
 
 template <class E, class P>
@@ -312,7 +360,8 @@ constexpr Role roleOf() {
         return Role::PlainVector;
     } else if constexpr (std::is_pointer_v<P> && IsShareableVector<Q>::value) {
         return Role::ShareableVector;
-    } else if constexpr (std::is_same_v<P, cstd_vectorShareable*> || std::is_same_v<P, const cstd_vectorShareable*>) {
+    } else if constexpr (std::is_same_v<P, cstd_vectorShareable*> ||
+                         std::is_same_v<P, const cstd_vectorShareable*>) {
         return Role::UntypedShareable;
     } else if constexpr (std::is_pointer_v<P> && std::is_pointer_v<Q> && IsPlainVector<Pointee<Q>>::value) {
         return Role::PlainHeap;

@@ -8,14 +8,14 @@ namespace {
 
 // Per element type: the element type by its name in the operation names,
 // and the scene of vectors of that type.
-#define TI_REL_VECTOR_SETUP(T, E, S, KIND)                                                                 \
-    using ElementOf_##T = E;                                                                               \
-    void withVectors_##T(Scene& s) {                                                                       \
-        s.addVectors<cstd_vector_##T, E, cstd_vector_##T##Shareable>(                                      \
-            #KIND, cstd_vector_##T##_constructFill, cstd_vector_##T##_destruct,                            \
-            cstd_vector_##T##Shareable_constructVector, cstd_vector_##T##Shareable_pushBack,               \
-            cstd_vector_##T##Shareable_destruct, cstd_vector_##T##_new, cstd_vector_##T##_delete,          \
-            cstd_vector_##T##Shareable_new, cstd_vector_##T##Shareable_delete);                            \
+#define TI_REL_VECTOR_SETUP(T, E, S, KIND)                                                        \
+    using ElementOf_##T = E;                                                                      \
+    void withVectors_##T(Scene& s) {                                                              \
+        s.addVectors<cstd_vector_##T, E, cstd_vector_##T##Shareable>(                             \
+            #KIND, cstd_vector_##T##_constructFill, cstd_vector_##T##_destruct,                   \
+            cstd_vector_##T##Shareable_constructVector, cstd_vector_##T##Shareable_pushBack,      \
+            cstd_vector_##T##Shareable_destruct, cstd_vector_##T##_new, cstd_vector_##T##_delete, \
+            cstd_vector_##T##Shareable_new, cstd_vector_##T##Shareable_delete);                   \
     }
 TI_ELEMENT_TYPES(TI_REL_VECTOR_SETUP)
 #undef TI_REL_VECTOR_SETUP

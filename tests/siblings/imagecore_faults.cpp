@@ -61,7 +61,8 @@ TEST_F(FaultTest, FaultedUntypedCallReturnsStatusAndDoesNothing) {
         {"cimg_imageConst_getIsBound", false,
          [](Scene& s) { return cimg_imageConst_getIsBound(asConst(&s.a), &s.flag); }},
         {"cimg_windowConst_init", false, [](Scene& s) { return cimg_windowConst_init(&s.window, asConst(&s.a)); }},
-        {"cimg_image_constructAlloc", true, [](Scene& s) { return cimg_image_constructAlloc(&s.raw, 3, 3, 3, 1); }},
+        {"cimg_image_constructAlloc", true,
+         [](Scene& s) { return cimg_image_constructAlloc(&s.raw, 3, 3, 3, 1); }},
         {"cimg_image_constructWrap", true,
          [](Scene& s) { return cimg_image_constructWrap(&s.raw, s.pixels, 4, 4, 4, 1); }},
     };
@@ -96,8 +97,8 @@ TEST_F(FaultTest, FaultedUntypedCallReturnsStatusAndDoesNothing) {
 // The system and math operations that the image core's own work would make
 // if it went through their entry points.
 const char* const kSiblingOperations[] = {
-    "csys_memory_alloc_internal",   "csys_memory_free_internal",      "cstd_ptrhConst_constructOwning",
-    "cstd_ptrhConst_constructCopy", "cstd_ptrhConst_assign",          "cstd_ptrhConst_destruct",
+    "csys_memory_alloc_internal",    "csys_memory_free_internal",      "cstd_ptrhConst_constructOwning",
+    "cstd_ptrhConst_constructCopy",  "cstd_ptrhConst_assign",          "cstd_ptrhConst_destruct",
     "cstd_ptrhConst_getWholeShared", "cmath_xformPtrhConst_construct", "cmath_xformPtrhConst_destruct",
 };
 
@@ -128,10 +129,10 @@ TEST_F(FaultTest, ImageCoreCallsIntoOtherStandInsAreNeitherCountedNorFailed) {
 }
 
 const char* const kOperations[] = {"_constructUnbound", "_constructCopy", "_assign", "_destruct"};
-const char* const kViewTypes[] = {"cimg_image8",  "cimg_image8Const",  "cimg_image16",
-                                  "cimg_image16Const", "cimg_image32", "cimg_image32Const"};
-const char* const kWindowTypes[] = {"cimg_window8",  "cimg_window8Const",  "cimg_window16",
-                                    "cimg_window16Const", "cimg_window32", "cimg_window32Const"};
+const char* const kViewTypes[] = {"cimg_image8",       "cimg_image8Const", "cimg_image16",
+                                  "cimg_image16Const", "cimg_image32",     "cimg_image32Const"};
+const char* const kWindowTypes[] = {"cimg_window8",       "cimg_window8Const", "cimg_window16",
+                                    "cimg_window16Const", "cimg_window32",     "cimg_window32Const"};
 
 // Sum of the call counts of every image core view operation, untyped and
 // typed, other than those of `own`.
@@ -158,7 +159,8 @@ struct TypedViewOps {
     int32_t (*assign)(V*, const V*);
     int32_t (*destruct)(V*);
 };
-#define TYPED_VIEW_OPS(V) TypedViewOps<V>{#V, V##_constructUnbound, V##_constructCopy, V##_assign, V##_destruct}
+#define TYPED_VIEW_OPS(V) \
+    TypedViewOps<V> { #V, V##_constructUnbound, V##_constructCopy, V##_assign, V##_destruct }
 
 template <class V>
 void checkTypedView(const TypedViewOps<V>& ops) {
@@ -222,7 +224,8 @@ void checkTypedWindow(const char* type, int32_t (*initUnbound)(W*)) {
     W w = patterned<W>();
     ASSERT_EQ(initUnbound(&w), 0);
     for (const char* other : kWindowTypes) {
-        EXPECT_EQ(csys_test_callCount((std::string(other) + "_initUnbound").c_str()), other == std::string(type) ? 1 : 0)
+        EXPECT_EQ(csys_test_callCount((std::string(other) + "_initUnbound").c_str()),
+                  other == std::string(type) ? 1 : 0)
             << other;
     }
     W faulted = patterned<W>();

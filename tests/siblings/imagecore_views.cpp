@@ -134,10 +134,10 @@ struct EntireCase {
 
 TEST_F(ViewTest, SetEntireCoversBlockAndKeepsImageOrigin) {
     const EntireCase cases[] = {
-        {0, 0, 0, 0, 7, 5, 0, 0},                // already whole
-        {3, 2, 3, 2, 1, 1, 0, 0},                // inner window, image = root coordinates
-        {10, -4, 2, 1, 3, 2, 8, -5},             // shifted image coordinates
-        {-100, 50, 6, 4, 0, 0, -106, 46},        // empty window at the far corner
+        {0, 0, 0, 0, 7, 5, 0, 0},                      // already whole
+        {3, 2, 3, 2, 1, 1, 0, 0},                      // inner window, image = root coordinates
+        {10, -4, 2, 1, 3, 2, 8, -5},                   // shifted image coordinates
+        {-100, 50, 6, 4, 0, 0, -106, 46},              // empty window at the far corner
         {INT32_MIN + 6, 0, 6, 0, 1, 5, INT32_MIN, 0},  // origin at the int32 edge
     };
     for (const EntireCase& c : cases) {

@@ -21,21 +21,19 @@ struct WindowCase {
 
 TEST_F(WindowTest, InitFillsEveryFieldFromViewAndBlock) {
     const WindowCase cases[] = {
-        {4, 3, 4, 1, 0, 0, 4, 3, 0, 0, 0},
-        {4, 3, 6, 1, 2, 1, 2, 2, 12, -3, 8},      // 1 * 6 + 2
-        {10, 8, 16, 2, 3, 5, 4, 1, 0, 0, 166},    // (5 * 16 + 3) * 2
-        {7, 7, 9, 4, 6, 6, 1, 1, -50, 70, 240},   // (6 * 9 + 6) * 4
-        {5, 2, 5, 8, 5, 2, 0, 0, 1, 1, 120},      // empty window past the last pixel: (2 * 5 + 5) * 8
-        {3, 1, 1000, 3, 1, 0, 2, 1, 0, 0, 3},     // wide pitch, first row
+        {4, 3, 4, 1, 0, 0, 4, 3, 0, 0, 0},      {4, 3, 6, 1, 2, 1, 2, 2, 12, -3, 8},  // 1 * 6 + 2
+        {10, 8, 16, 2, 3, 5, 4, 1, 0, 0, 166},                                        // (5 * 16 + 3) * 2
+        {7, 7, 9, 4, 6, 6, 1, 1, -50, 70, 240},                                       // (6 * 9 + 6) * 4
+        {5, 2, 5, 8, 5, 2, 0, 0, 1, 1, 120},   // empty window past the last pixel: (2 * 5 + 5) * 8
+        {3, 1, 1000, 3, 1, 0, 2, 1, 0, 0, 3},  // wide pitch, first row
     };
     for (const WindowCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pitch " << c.pitchPixels << " size " << c.pixelSize
-                                        << " root (" << c.rootX << ", " << c.rootY << ")");
+        SCOPED_TRACE(testing::Message() << "pitch " << c.pitchPixels << " size " << c.pixelSize << " root ("
+                                        << c.rootX << ", " << c.rootY << ")");
         std::vector<unsigned char> pixels(static_cast<size_t>(c.rootHeight) * c.pitchPixels * c.pixelSize);
         cimg_image v;
-        ASSERT_EQ(cimg_image_constructWrap(&v, pixels.data(), c.rootWidth, c.rootHeight, c.pitchPixels,
-                                           c.pixelSize),
-                  0);
+        ASSERT_EQ(
+            cimg_image_constructWrap(&v, pixels.data(), c.rootWidth, c.rootHeight, c.pitchPixels, c.pixelSize), 0);
         v.rootX = c.rootX;
         v.rootY = c.rootY;
         v.width = c.width;

@@ -244,8 +244,8 @@ TEST_F(XformTest, ArmedFaultsReturnTheirStatus) {
         const char* name;
         int32_t (*call)(cmath_xformPtrhConst*, const cmath_xformLinear*, const double*);
     } constructors[] = {
-        {"cmath_xformPtrhConst_construct",
-         [](cmath_xformPtrhConst* h, const cmath_xformLinear*, const double*) { return cmath_xformPtrhConst_construct(h); }},
+        {"cmath_xformPtrhConst_construct", [](cmath_xformPtrhConst* h, const cmath_xformLinear*,
+                                              const double*) { return cmath_xformPtrhConst_construct(h); }},
         {"cmath_xformPtrhConst_constructLinear",
          [](cmath_xformPtrhConst* h, const cmath_xformLinear* l, const double*) {
              return cmath_xformPtrhConst_constructLinear(h, l);

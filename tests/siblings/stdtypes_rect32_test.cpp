@@ -30,8 +30,8 @@ struct InitCase {
 
 TEST_F(Rect32Test, InitFillsOrRejectsANegativeSize) {
     const InitCase cases[] = {
-        {{1, 2, 3, 4}, true},          {{kMin, kMax, 0, 0}, true},     {{kMax, kMin, kMax, kMax}, true},
-        {{0, 0, -1, 0}, false},        {{0, 0, 0, -1}, false},         {{5, 5, kMin, 3}, false},
+        {{1, 2, 3, 4}, true},   {{kMin, kMax, 0, 0}, true}, {{kMax, kMin, kMax, kMax}, true},
+        {{0, 0, -1, 0}, false}, {{0, 0, 0, -1}, false},     {{5, 5, kMin, 3}, false},
     };
     for (const InitCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -98,7 +98,10 @@ TEST_F(Rect32Test, Intersect) {
         {"apart", {0, 0, 10, 10}, {20, 30, 5, 5}, {20, 30, 0, 0}},
         {"apart the other way", {20, 30, 5, 5}, {0, 0, 10, 10}, {20, 30, 0, 0}},
         {"int32 range", {kMin, kMin, kMax, kMax}, {-5, -5, 10, 10}, {-5, -5, 4, 4}},
-        {"right edges beyond int32", {kMax - 1, 0, kMax, 3}, {kMax - 3, 1, kMax, kMax}, {kMax - 1, 1, kMax - 2, 2}},
+        {"right edges beyond int32",
+         {kMax - 1, 0, kMax, 3},
+         {kMax - 3, 1, kMax, kMax},
+         {kMax - 1, 1, kMax - 2, 2}},
         {"far apart at the edges", {kMin, kMin, 1, 1}, {kMax, kMax, kMax, kMax}, {kMax, kMax, 0, 0}},
         {"whole ranges", {kMin, kMin, kMax, kMax}, {kMin, kMin, kMax, kMax}, {kMin, kMin, kMax, kMax}},
     };
@@ -115,8 +118,8 @@ TEST_F(Rect32Test, GetIsNull) {
         cstd_rect32 rect;
         int32_t answer;
     } cases[] = {
-        {{0, 0, 1, 1}, 0},  {{0, 0, 0, 1}, 1},    {{0, 0, 1, 0}, 1},       {{0, 0, -1, 5}, 1},
-        {{0, 0, 5, kMin}, 1}, {{kMin, kMin, kMax, kMax}, 0},
+        {{0, 0, 1, 1}, 0},  {{0, 0, 0, 1}, 1},    {{0, 0, 1, 0}, 1},
+        {{0, 0, -1, 5}, 1}, {{0, 0, 5, kMin}, 1}, {{kMin, kMin, kMax, kMax}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.rect));
@@ -142,7 +145,8 @@ TEST_F(Rect32Test, AnArmedFaultReturnsItsStatusAndWritesNothing) {
         const char* name;
         int32_t (*call)(cstd_rect32* r, int32_t* answer, const cstd_rect32* other);
     } cases[] = {
-        {"cstd_rect32_init", [](cstd_rect32* r, int32_t*, const cstd_rect32*) { return cstd_rect32_init(r, 1, 2, 3, 4); }},
+        {"cstd_rect32_init",
+         [](cstd_rect32* r, int32_t*, const cstd_rect32*) { return cstd_rect32_init(r, 1, 2, 3, 4); }},
         {"cstd_rect32_containsRect",
          [](cstd_rect32* r, int32_t* a, const cstd_rect32* o) { return cstd_rect32_containsRect(o, r, a); }},
         {"cstd_rect32_intersect",

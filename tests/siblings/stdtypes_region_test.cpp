@@ -38,8 +38,8 @@ TEST_F(RegionTest, IsNull) {
         csIRegion region;
         int answer;
     } cases[] = {
-        {{0, 0, 1, 1}, 0}, {{0, 0, 0, 1}, 1}, {{0, 0, 1, 0}, 1}, {{0, 0, -3, 2}, 1},
-        {{0, 0, 2, kMin}, 1}, {{kMin, kMin, kMax, kMax}, 0},
+        {{0, 0, 1, 1}, 0},  {{0, 0, 0, 1}, 1},    {{0, 0, 1, 0}, 1},
+        {{0, 0, -3, 2}, 1}, {{0, 0, 2, kMin}, 1}, {{kMin, kMin, kMax, kMax}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.region));
@@ -81,10 +81,16 @@ TEST_F(RegionTest, Within) {
         csIRegion region;
         int x, y, answer;
     } cases[] = {
-        {{0, 0, 10, 10}, 0, 0, 1},      {{0, 0, 10, 10}, 9, 9, 1},      {{0, 0, 10, 10}, 10, 5, 0},
-        {{0, 0, 10, 10}, 5, 10, 0},     {{0, 0, 10, 10}, -1, 5, 0},     {{0, 0, 10, 10}, 5, -1, 0},
-        {{3, 3, 0, 5}, 3, 4, 0},        {{3, 3, -2, 5}, 2, 4, 0},
-        {{kMax, kMax, kMax, kMax}, kMax, kMax, 1}, {{kMin, kMin, kMax, 1}, -2, kMin, 1},
+        {{0, 0, 10, 10}, 0, 0, 1},
+        {{0, 0, 10, 10}, 9, 9, 1},
+        {{0, 0, 10, 10}, 10, 5, 0},
+        {{0, 0, 10, 10}, 5, 10, 0},
+        {{0, 0, 10, 10}, -1, 5, 0},
+        {{0, 0, 10, 10}, 5, -1, 0},
+        {{3, 3, 0, 5}, 3, 4, 0},
+        {{3, 3, -2, 5}, 2, 4, 0},
+        {{kMax, kMax, kMax, kMax}, kMax, kMax, 1},
+        {{kMin, kMin, kMax, 1}, -2, kMin, 1},
         {{kMin, kMin, kMax, 1}, -1, kMin, 0},
     };
     for (const auto& c : cases) {

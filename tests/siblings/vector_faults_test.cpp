@@ -33,14 +33,18 @@ struct FaultCase {
 const FaultCase kFaultCases[] = {
     {"cstd_vector__constructWithVtable",
      [](World& w) { return cstd_vector__constructWithVtable(&w.raw, 2, kItemSize, &kItemTable); }},
-    {"cstd_vector__constructWithVtableWithMtable", [](World& w) {
-         return cstd_vector__constructWithVtableWithMtable(&w.raw, 2, kItemSize, &kItemTable, &kCountedMemory); }},
+    {"cstd_vector__constructWithVtableWithMtable",
+     [](World& w) {
+         return cstd_vector__constructWithVtableWithMtable(&w.raw, 2, kItemSize, &kItemTable, &kCountedMemory);
+     }},
     {"cstd_vector__constructWithVtableUninit",
      [](World& w) { return cstd_vector__constructWithVtableUninit(&w.raw, 2, kItemSize, nullptr); }},
     {"cstd_vector__constructFillWithVtable",
      [](World& w) { return cstd_vector__constructFillWithVtable(&w.raw, 2, kItemSize, &w.item, &kItemTable); }},
     {"cstd_vector__constructFromBlockWithVtable",
-     [](World& w) { return cstd_vector__constructFromBlockWithVtable(&w.raw, kItemSize, &w.item, 1, &kItemTable); }},
+     [](World& w) {
+         return cstd_vector__constructFromBlockWithVtable(&w.raw, kItemSize, &w.item, 1, &kItemTable);
+     }},
     {"cstd_vector__constructCopy", [](World& w) { return cstd_vector__constructCopy(&w.raw, &w.v); }},
     {"cstd_vector__assign", [](World& w) { return cstd_vector__assign(&w.v, &w.other); }},
     {"cstd_vector__assignElements", [](World& w) { return cstd_vector__assignElements(&w.v, &w.item, 1); }},
@@ -58,15 +62,13 @@ const FaultCase kFaultCases[] = {
     {"cstd_vector__getBegin", [](World& w) { return cstd_vector__getBegin(&w.v, &w.p); }},
     {"cstd_vector__getBeginConst", [](World& w) { return cstd_vector__getBeginConst(&w.v, &w.cp); }},
     {"cstd_vector__getBeginSize", [](World& w) { return cstd_vector__getBeginSize(&w.v, &w.p, &w.n); }},
-    {"cstd_vector__getBeginSizeConst",
-     [](World& w) { return cstd_vector__getBeginSizeConst(&w.v, &w.cp, &w.n); }},
+    {"cstd_vector__getBeginSizeConst", [](World& w) { return cstd_vector__getBeginSizeConst(&w.v, &w.cp, &w.n); }},
     {"cstd_vector__getBeginSize32", [](World& w) { return cstd_vector__getBeginSize32(&w.v, &w.p, &w.n32); }},
     {"cstd_vector__getBeginSize32Const",
      [](World& w) { return cstd_vector__getBeginSize32Const(&w.v, &w.cp, &w.n32); }},
     {"cstd_vector__getElement", [](World& w) { return cstd_vector__getElement(&w.v, 0, &w.p); }},
     {"cstd_vector__getElementConst", [](World& w) { return cstd_vector__getElementConst(&w.v, 0, &w.cp); }},
-    {"cstd_vector__getNextElement",
-     [](World& w) { return cstd_vector__getNextElement(&w.v, w.v.begin_, &w.p); }},
+    {"cstd_vector__getNextElement", [](World& w) { return cstd_vector__getNextElement(&w.v, w.v.begin_, &w.p); }},
     {"cstd_vector__getNextElementConst",
      [](World& w) { return cstd_vector__getNextElementConst(&w.v, w.v.begin_, &w.cp); }},
     {"cstd_vector__insert", [](World& w) { return cstd_vector__insert(&w.v, 0, &w.item, 1); }},
@@ -105,10 +107,12 @@ const FaultCase kFaultCases[] = {
     {"cstd_vectorShareable_getCapacity", [](World& w) { return cstd_vectorShareable_getCapacity(&w.s, &w.n); }},
     {"cstd_vectorShareable_getElementSize",
      [](World& w) { return cstd_vectorShareable_getElementSize(&w.s, &w.n32); }},
-    {"cstd_vectorShareable_queryInterfaceByTypenameFinal", [](World& w) {
-         return cstd_vectorShareable_queryInterfaceByTypenameFinal(&w.s, u"cstd_vectorShareable", &w.p); }},
-    {"cstd_vectorShareable_queryInterfaceByTypename", [](World& w) {
-         return cstd_vectorShareable_queryInterfaceByTypename(&w.s, u"cstd_vectorShareable", &w.p); }},
+    {"cstd_vectorShareable_queryInterfaceByTypenameFinal",
+     [](World& w) {
+         return cstd_vectorShareable_queryInterfaceByTypenameFinal(&w.s, u"cstd_vectorShareable", &w.p);
+     }},
+    {"cstd_vectorShareable_queryInterfaceByTypename",
+     [](World& w) { return cstd_vectorShareable_queryInterfaceByTypename(&w.s, u"cstd_vectorShareable", &w.p); }},
 };
 
 class VectorFaultTest : public VectorEngineTest {
@@ -180,10 +184,10 @@ TEST_F(VectorFaultTest, EveryEngineOperationFailsWithTheArmedStatusAndDoesNothin
 
 TEST_F(VectorFaultTest, CallsBetweenEngineOperationsAreNeitherCountedNorFailed) {
     const char* const plainNames[] = {
-        "cstd_vector__constructCopy", "cstd_vector__assign", "cstd_vector__assignElements",
-        "cstd_vector__destruct",      "cstd_vector__resize", "cstd_vector__reserve",
-        "cstd_vector__pushBack",      "cstd_vector__insert", "cstd_vector__insertElement",
-        "cstd_vector__erase",         "cstd_vector__clear",  "cstd_vector__clearAndFreeMemory",
+        "cstd_vector__constructCopy", "cstd_vector__assign",        "cstd_vector__assignElements",
+        "cstd_vector__destruct",      "cstd_vector__resize",        "cstd_vector__reserve",
+        "cstd_vector__pushBack",      "cstd_vector__insert",        "cstd_vector__insertElement",
+        "cstd_vector__erase",         "cstd_vector__clear",         "cstd_vector__clearAndFreeMemory",
         "cstd_vector__getSize32",     "cstd_vector__getBeginSize32"};
     cstd_vectorShareable s, copy;
     buildShared(&s, {1, 2});
@@ -227,35 +231,71 @@ TEST_F(VectorFaultTest, FailingSlotIsPassedOnAndTheVectorStaysValid) {
     // v = {1, 2, 3, 4}, other = {7, 8}; ending runs from the back.
     const SlotFailureCase cases[] = {
         {"resize grows", [](auto v, auto) { return cstd_vector__resize(v, 7); }, kConstruct, 2, {1, 2, 3, 4}},
-        {"resize grows in place", [](auto v, auto) { return cstd_vector__resize(v, 7); }, kConstruct, 3,
-         {1, 2, 3, 4}, true},
+        {"resize grows in place",
+         [](auto v, auto) { return cstd_vector__resize(v, 7); },
+         kConstruct,
+         3,
+         {1, 2, 3, 4},
+         true},
         {"resizeFill", [&](auto v, auto) { return cstd_vector__resizeFill(v, 6, &nine); }, kCopy, 2, {1, 2, 3, 4}},
-        {"insert with growth", [&](auto v, auto) { return cstd_vector__insert(v, 1, three.data(), 3); }, kCopy, 3,
+        {"insert with growth",
+         [&](auto v, auto) { return cstd_vector__insert(v, 1, three.data(), 3); },
+         kCopy,
+         3,
          {1, 2, 3, 4}},
-        {"insert in place", [&](auto v, auto) { return cstd_vector__insert(v, 1, three.data(), 3); }, kCopy, 2,
-         {1, 2, 3, 4}, true},
-        {"insertElement", [&](auto v, auto) { return cstd_vector__insertElement(v, 0, &nine); }, kCopy, 1,
-         {1, 2, 3, 4}, true},
+        {"insert in place",
+         [&](auto v, auto) { return cstd_vector__insert(v, 1, three.data(), 3); },
+         kCopy,
+         2,
+         {1, 2, 3, 4},
+         true},
+        {"insertElement",
+         [&](auto v, auto) { return cstd_vector__insertElement(v, 0, &nine); },
+         kCopy,
+         1,
+         {1, 2, 3, 4},
+         true},
         {"pushBack", [&](auto v, auto) { return cstd_vector__pushBack(v, &nine); }, kCopy, 1, {1, 2, 3, 4}},
         {"append", [](auto v, auto other) { return cstd_vector__append(v, other); }, kCopy, 2, {1, 2, 3, 4}},
-        {"assignElements reallocating", [&](auto v, auto) { return cstd_vector__assignElements(v, six.data(), 6); },
-         kCopy, 4, {1, 2, 3, 4}},
-        {"assignElements reallocating, ending old fails",
-         [&](auto v, auto) { return cstd_vector__assignElements(v, six.data(), 6); }, kDestruct, 2, {1, 2, 3}},
-        {"assign in place", [](auto v, auto other) { return cstd_vector__assign(v, other); }, kAssign, 2,
-         {7, 2, 3, 4}},
-        {"assignElements shrinking", [&](auto v, auto) { return cstd_vector__assignElements(v, &nine, 1); },
-         kDestruct, 1, {9, 2, 3, 4}},
-        {"erase all", [](auto v, auto) { return cstd_vector__erase(v, 0, 4); }, kDestruct, 2, {1, 2, 3}},
-        {"erase middle, first end fails", [](auto v, auto) { return cstd_vector__erase(v, 1, 2); }, kDestruct, 1,
+        {"assignElements reallocating",
+         [&](auto v, auto) { return cstd_vector__assignElements(v, six.data(), 6); },
+         kCopy,
+         4,
          {1, 2, 3, 4}},
-        {"erase middle, second end fails", [](auto v, auto) { return cstd_vector__erase(v, 1, 2); }, kDestruct, 2,
+        {"assignElements reallocating, ending old fails",
+         [&](auto v, auto) { return cstd_vector__assignElements(v, six.data(), 6); },
+         kDestruct,
+         2,
+         {1, 2, 3}},
+        {"assign in place",
+         [](auto v, auto other) { return cstd_vector__assign(v, other); },
+         kAssign,
+         2,
+         {7, 2, 3, 4}},
+        {"assignElements shrinking",
+         [&](auto v, auto) { return cstd_vector__assignElements(v, &nine, 1); },
+         kDestruct,
+         1,
+         {9, 2, 3, 4}},
+        {"erase all", [](auto v, auto) { return cstd_vector__erase(v, 0, 4); }, kDestruct, 2, {1, 2, 3}},
+        {"erase middle, first end fails",
+         [](auto v, auto) { return cstd_vector__erase(v, 1, 2); },
+         kDestruct,
+         1,
+         {1, 2, 3, 4}},
+        {"erase middle, second end fails",
+         [](auto v, auto) { return cstd_vector__erase(v, 1, 2); },
+         kDestruct,
+         2,
          {1, 2, 4}},
         {"eraseElement", [](auto v, auto) { return cstd_vector__eraseElement(v, 1); }, kDestruct, 1, {1, 2, 3, 4}},
         {"popBack", [](auto v, auto) { return cstd_vector__popBack(v); }, kDestruct, 1, {1, 2, 3, 4}},
         {"resize shrinks", [](auto v, auto) { return cstd_vector__resize(v, 1); }, kDestruct, 2, {1, 2, 3}},
         {"clear", [](auto v, auto) { return cstd_vector__clear(v); }, kDestruct, 3, {1, 2}},
-        {"clearAndFreeMemory", [](auto v, auto) { return cstd_vector__clearAndFreeMemory(v); }, kDestruct, 1,
+        {"clearAndFreeMemory",
+         [](auto v, auto) { return cstd_vector__clearAndFreeMemory(v); },
+         kDestruct,
+         1,
          {1, 2, 3, 4}},
         {"destruct", [](auto v, auto) { return cstd_vector__destruct(v); }, kDestruct, 2, {1, 2, 3}},
     };
@@ -296,19 +336,27 @@ TEST_F(VectorFaultTest, FailingSlotInConstructionEndsWhatWasMadeAndWritesNothing
     const std::vector<Item> block = items({1, 2, 3});
     const Item fill{4, kLive};
     const ConstructFailureCase cases[] = {
-        {"constructWithVtable", [](auto v, auto) {
-             return cstd_vector__constructWithVtable(v, 5, kItemSize, &kItemTable); }, kConstruct, 3},
-        {"constructWithVtableWithMtable", [](auto v, auto) {
-             return cstd_vector__constructWithVtableWithMtable(v, 5, kItemSize, &kItemTable, &kCountedMemory); },
+        {"constructWithVtable",
+         [](auto v, auto) { return cstd_vector__constructWithVtable(v, 5, kItemSize, &kItemTable); }, kConstruct,
+         3},
+        {"constructWithVtableWithMtable",
+         [](auto v, auto) {
+             return cstd_vector__constructWithVtableWithMtable(v, 5, kItemSize, &kItemTable, &kCountedMemory);
+         },
          kConstruct, 1},
-        {"constructFillWithVtable", [&](auto v, auto) {
-             return cstd_vector__constructFillWithVtable(v, 4, kItemSize, &fill, &kItemTable); }, kCopy, 2},
-        {"constructFromBlockWithVtable", [&](auto v, auto) {
-             return cstd_vector__constructFromBlockWithVtable(v, kItemSize, block.data(), 3, &kItemTable); },
+        {"constructFillWithVtable",
+         [&](auto v, auto) { return cstd_vector__constructFillWithVtable(v, 4, kItemSize, &fill, &kItemTable); },
+         kCopy, 2},
+        {"constructFromBlockWithVtable",
+         [&](auto v, auto) {
+             return cstd_vector__constructFromBlockWithVtable(v, kItemSize, block.data(), 3, &kItemTable);
+         },
          kCopy, 3},
         {"constructCopy", [](auto v, auto source) { return cstd_vector__constructCopy(v, source); }, kCopy, 2},
-        {"shareable construct", [](auto v, auto source) {
-             return cstd_vectorShareable_construct(reinterpret_cast<cstd_vectorShareable*>(v), source, nullptr, 0); },
+        {"shareable construct",
+         [](auto v, auto source) {
+             return cstd_vectorShareable_construct(reinterpret_cast<cstd_vectorShareable*>(v), source, nullptr, 0);
+         },
          kCopy, 2},
     };
     cstd_vector source;
@@ -353,8 +401,8 @@ TEST_F(VectorFaultTest, FailingMemoryTableKeepsTheOldStorageAndLeaksNothing) {
         {"resizeUninit", [](auto v, auto) { return cstd_vector__resizeUninit(v, 6); }},
         {"reserve", [](auto v, auto) { return cstd_vector__reserve(v, 10); }},
         {"append", [](auto v, auto other) { return cstd_vector__append(v, other); }},
-        {"assignElements", [](auto v, auto other) {
-             return cstd_vector__assignElements(v, other->begin_, other->size_); }, true},
+        {"assignElements",
+         [](auto v, auto other) { return cstd_vector__assignElements(v, other->begin_, other->size_); }, true},
         {"assign", [](auto v, auto other) { return cstd_vector__assign(v, other); }, true},
     };
     const char* const allocators[] = {"csys_memory_alloc_internal", "csys_memory_free_internal"};
@@ -364,7 +412,8 @@ TEST_F(VectorFaultTest, FailingMemoryTableKeepsTheOldStorageAndLeaksNothing) {
             SCOPED_TRACE(std::string(c.name) + (release ? ": release fails" : ": allocation fails"));
             const int64_t blocks = csys_test_liveBlocks();
             cstd_vector v, other;
-            ASSERT_EQ(cstd_vector__constructWithVtableWithMtable(&v, 0, kItemSize, &kItemTable, &kCountedMemory), 0);
+            ASSERT_EQ(cstd_vector__constructWithVtableWithMtable(&v, 0, kItemSize, &kItemTable, &kCountedMemory),
+                      0);
             ASSERT_EQ(cstd_vector__assignElements(&v, four.data(), 4), 0);
             build(&other, {5, 6, 7, 8, 9, 10});
             ASSERT_EQ(v.capacity_, 4);

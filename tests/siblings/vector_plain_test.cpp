@@ -25,21 +25,40 @@ TEST_F(VectorEngineTest, ConstructFormsMakeTheirElementsThroughTheTable) {
     const std::vector<Item> block = items({1, 2});
     const Item fill{5, kLive};
     const ConstructCase cases[] = {
-        {"constructWithVtable", [](cstd_vector* v, const cstd_vector*) {
-             return cstd_vector__constructWithVtable(v, 3, kItemSize, &kItemTable); }, {0, 0, 0}, {3, 0, 0, 0}},
-        {"constructWithVtable empty", [](cstd_vector* v, const cstd_vector*) {
-             return cstd_vector__constructWithVtable(v, 0, kItemSize, &kItemTable); }, {}, {0, 0, 0, 0}},
-        {"constructWithVtableWithMtable", [](cstd_vector* v, const cstd_vector*) {
-             return cstd_vector__constructWithVtableWithMtable(v, 2, kItemSize, &kItemTable, &kCountedMemory); },
-         {0, 0}, {2, 0, 0, 0}},
-        {"constructFillWithVtable", [&](cstd_vector* v, const cstd_vector*) {
-             return cstd_vector__constructFillWithVtable(v, 3, kItemSize, &fill, &kItemTable); },
-         {5, 5, 5}, {0, 3, 0, 0}},
-        {"constructFromBlockWithVtable", [&](cstd_vector* v, const cstd_vector*) {
-             return cstd_vector__constructFromBlockWithVtable(v, kItemSize, block.data(), 2, &kItemTable); },
-         {1, 2}, {0, 2, 0, 0}},
-        {"constructCopy", [](cstd_vector* v, const cstd_vector* other) { return cstd_vector__constructCopy(v, other); },
-         {7, 8, 9}, {0, 3, 0, 0}},
+        {"constructWithVtable",
+         [](cstd_vector* v, const cstd_vector*) {
+             return cstd_vector__constructWithVtable(v, 3, kItemSize, &kItemTable);
+         },
+         {0, 0, 0},
+         {3, 0, 0, 0}},
+        {"constructWithVtable empty",
+         [](cstd_vector* v, const cstd_vector*) {
+             return cstd_vector__constructWithVtable(v, 0, kItemSize, &kItemTable);
+         },
+         {},
+         {0, 0, 0, 0}},
+        {"constructWithVtableWithMtable",
+         [](cstd_vector* v, const cstd_vector*) {
+             return cstd_vector__constructWithVtableWithMtable(v, 2, kItemSize, &kItemTable, &kCountedMemory);
+         },
+         {0, 0},
+         {2, 0, 0, 0}},
+        {"constructFillWithVtable",
+         [&](cstd_vector* v, const cstd_vector*) {
+             return cstd_vector__constructFillWithVtable(v, 3, kItemSize, &fill, &kItemTable);
+         },
+         {5, 5, 5},
+         {0, 3, 0, 0}},
+        {"constructFromBlockWithVtable",
+         [&](cstd_vector* v, const cstd_vector*) {
+             return cstd_vector__constructFromBlockWithVtable(v, kItemSize, block.data(), 2, &kItemTable);
+         },
+         {1, 2},
+         {0, 2, 0, 0}},
+        {"constructCopy",
+         [](cstd_vector* v, const cstd_vector* other) { return cstd_vector__constructCopy(v, other); },
+         {7, 8, 9},
+         {0, 3, 0, 0}},
     };
     cstd_vector other;
     build(&other, {7, 8, 9});
@@ -80,59 +99,108 @@ TEST_F(VectorEngineTest, OperationsGiveTheirResultWithTheExpectedSlotCalls) {
         {"resize grows", [](auto v, auto) { return cstd_vector__resize(v, 6); }, {1, 2, 3, 4, 0, 0}, {2, 0, 0, 0}},
         {"resize shrinks", [](auto v, auto) { return cstd_vector__resize(v, 2); }, {1, 2}, {0, 0, 0, 2}},
         {"resize same", [](auto v, auto) { return cstd_vector__resize(v, 4); }, {1, 2, 3, 4}, {0, 0, 0, 0}},
-        {"resizeFill grows", [&](auto v, auto) { return cstd_vector__resizeFill(v, 6, &nine); },
-         {1, 2, 3, 4, 9, 9}, {0, 2, 0, 0}},
-        {"resizeFill shrinks", [&](auto v, auto) { return cstd_vector__resizeFill(v, 1, &nine); }, {1}, {0, 0, 0, 3}},
-        {"resizeUninit shrinks", [](auto v, auto) { return cstd_vector__resizeUninit(v, 3); }, {1, 2, 3},
+        {"resizeFill grows",
+         [&](auto v, auto) { return cstd_vector__resizeFill(v, 6, &nine); },
+         {1, 2, 3, 4, 9, 9},
+         {0, 2, 0, 0}},
+        {"resizeFill shrinks",
+         [&](auto v, auto) { return cstd_vector__resizeFill(v, 1, &nine); },
+         {1},
+         {0, 0, 0, 3}},
+        {"resizeUninit shrinks",
+         [](auto v, auto) { return cstd_vector__resizeUninit(v, 3); },
+         {1, 2, 3},
          {0, 0, 0, 1}},
         {"reserve", [](auto v, auto) { return cstd_vector__reserve(v, 100); }, {1, 2, 3, 4}, {0, 0, 0, 0}},
-        {"insert middle", [&](auto v, auto) { return cstd_vector__insert(v, 1, two.data(), 2); },
-         {1, 7, 8, 2, 3, 4}, {0, 2, 0, 0}},
-        {"insert end", [&](auto v, auto) { return cstd_vector__insert(v, 4, two.data(), 2); },
-         {1, 2, 3, 4, 7, 8}, {0, 2, 0, 0}},
-        {"insert in spare capacity", [&](auto v, auto) {
+        {"insert middle",
+         [&](auto v, auto) { return cstd_vector__insert(v, 1, two.data(), 2); },
+         {1, 7, 8, 2, 3, 4},
+         {0, 2, 0, 0}},
+        {"insert end",
+         [&](auto v, auto) { return cstd_vector__insert(v, 4, two.data(), 2); },
+         {1, 2, 3, 4, 7, 8},
+         {0, 2, 0, 0}},
+        {"insert in spare capacity",
+         [&](auto v, auto) {
              cstd_vector__reserve(v, 10);
-             return cstd_vector__insert(v, 0, two.data(), 2); }, {7, 8, 1, 2, 3, 4}, {0, 2, 0, 0}},
-        {"insert nothing", [&](auto v, auto) { return cstd_vector__insert(v, 0, nullptr, 0); }, {1, 2, 3, 4},
+             return cstd_vector__insert(v, 0, two.data(), 2);
+         },
+         {7, 8, 1, 2, 3, 4},
+         {0, 2, 0, 0}},
+        {"insert nothing",
+         [&](auto v, auto) { return cstd_vector__insert(v, 0, nullptr, 0); },
+         {1, 2, 3, 4},
          {0, 0, 0, 0}},
-        {"insertElement", [&](auto v, auto) { return cstd_vector__insertElement(v, 2, &nine); }, {1, 2, 9, 3, 4},
+        {"insertElement",
+         [&](auto v, auto) { return cstd_vector__insertElement(v, 2, &nine); },
+         {1, 2, 9, 3, 4},
          {0, 1, 0, 0}},
         {"erase", [](auto v, auto) { return cstd_vector__erase(v, 1, 2); }, {1, 4}, {0, 0, 0, 2}},
-        {"erase nothing at end", [](auto v, auto) { return cstd_vector__erase(v, 4, 0); }, {1, 2, 3, 4},
+        {"erase nothing at end",
+         [](auto v, auto) { return cstd_vector__erase(v, 4, 0); },
+         {1, 2, 3, 4},
          {0, 0, 0, 0}},
         {"eraseElement", [](auto v, auto) { return cstd_vector__eraseElement(v, 0); }, {2, 3, 4}, {0, 0, 0, 1}},
         {"pushBack", [&](auto v, auto) { return cstd_vector__pushBack(v, &nine); }, {1, 2, 3, 4, 9}, {0, 1, 0, 0}},
         {"popBack", [](auto v, auto) { return cstd_vector__popBack(v); }, {1, 2, 3}, {0, 0, 0, 1}},
         {"clear", [](auto v, auto) { return cstd_vector__clear(v); }, {}, {0, 0, 0, 4}},
         {"clearAndFreeMemory", [](auto v, auto) { return cstd_vector__clearAndFreeMemory(v); }, {}, {0, 0, 0, 4}},
-        {"assignElements fewer", [&](auto v, auto) { return cstd_vector__assignElements(v, two.data(), 2); },
-         {7, 8}, {0, 0, 2, 2}},
-        {"assignElements beyond capacity", [&](auto v, auto) {
-             return cstd_vector__assignElements(v, six.data(), 6); }, {5, 6, 7, 8, 9, 10}, {0, 6, 0, 4}},
-        {"assignElements within capacity", [&](auto v, auto) {
+        {"assignElements fewer",
+         [&](auto v, auto) { return cstd_vector__assignElements(v, two.data(), 2); },
+         {7, 8},
+         {0, 0, 2, 2}},
+        {"assignElements beyond capacity",
+         [&](auto v, auto) { return cstd_vector__assignElements(v, six.data(), 6); },
+         {5, 6, 7, 8, 9, 10},
+         {0, 6, 0, 4}},
+        {"assignElements within capacity",
+         [&](auto v, auto) {
              cstd_vector__reserve(v, 8);
-             return cstd_vector__assignElements(v, six.data(), 6); }, {5, 6, 7, 8, 9, 10}, {0, 2, 4, 0}},
+             return cstd_vector__assignElements(v, six.data(), 6);
+         },
+         {5, 6, 7, 8, 9, 10},
+         {0, 2, 4, 0}},
         {"assign", [](auto v, auto other) { return cstd_vector__assign(v, other); }, {7, 8, 9}, {0, 0, 3, 1}},
         {"assign itself", [](auto v, auto) { return cstd_vector__assign(v, v); }, {1, 2, 3, 4}, {0, 0, 0, 0}},
-        {"append", [](auto v, auto other) { return cstd_vector__append(v, other); }, {1, 2, 3, 4, 7, 8, 9},
+        {"append",
+         [](auto v, auto other) { return cstd_vector__append(v, other); },
+         {1, 2, 3, 4, 7, 8, 9},
          {0, 3, 0, 0}},
         {"swap", [](auto v, auto other) { return cstd_vector__swap(v, other); }, {7, 8, 9}, {0, 0, 0, 0}},
         // A source inside the vector itself stays valid while the vector moves.
-        {"pushBack own element at capacity", [](auto v, auto) { return cstd_vector__pushBack(v, itemAt(v, 0)); },
-         {1, 2, 3, 4, 1}, {0, 1, 0, 0}},
-        {"pushBack own element in spare capacity", [](auto v, auto) {
+        {"pushBack own element at capacity",
+         [](auto v, auto) { return cstd_vector__pushBack(v, itemAt(v, 0)); },
+         {1, 2, 3, 4, 1},
+         {0, 1, 0, 0}},
+        {"pushBack own element in spare capacity",
+         [](auto v, auto) {
              cstd_vector__reserve(v, 8);
-             return cstd_vector__pushBack(v, itemAt(v, 3)); }, {1, 2, 3, 4, 4}, {0, 1, 0, 0}},
-        {"insert own range in spare capacity", [](auto v, auto) {
+             return cstd_vector__pushBack(v, itemAt(v, 3));
+         },
+         {1, 2, 3, 4, 4},
+         {0, 1, 0, 0}},
+        {"insert own range in spare capacity",
+         [](auto v, auto) {
              cstd_vector__reserve(v, 10);
-             return cstd_vector__insert(v, 0, itemAt(v, 1), 2); }, {2, 3, 1, 2, 3, 4}, {0, 2, 0, 0}},
-        {"insertElement own element", [](auto v, auto) { return cstd_vector__insertElement(v, 0, itemAt(v, 3)); },
-         {4, 1, 2, 3, 4}, {0, 1, 0, 0}},
-        {"resizeFill with own element", [](auto v, auto) { return cstd_vector__resizeFill(v, 6, itemAt(v, 3)); },
-         {1, 2, 3, 4, 4, 4}, {0, 2, 0, 0}},
-        {"assignElements from own range", [](auto v, auto) {
-             return cstd_vector__assignElements(v, itemAt(v, 1), 2); }, {2, 3}, {0, 0, 2, 2}},
-        {"append itself", [](auto v, auto) { return cstd_vector__append(v, v); }, {1, 2, 3, 4, 1, 2, 3, 4},
+             return cstd_vector__insert(v, 0, itemAt(v, 1), 2);
+         },
+         {2, 3, 1, 2, 3, 4},
+         {0, 2, 0, 0}},
+        {"insertElement own element",
+         [](auto v, auto) { return cstd_vector__insertElement(v, 0, itemAt(v, 3)); },
+         {4, 1, 2, 3, 4},
+         {0, 1, 0, 0}},
+        {"resizeFill with own element",
+         [](auto v, auto) { return cstd_vector__resizeFill(v, 6, itemAt(v, 3)); },
+         {1, 2, 3, 4, 4, 4},
+         {0, 2, 0, 0}},
+        {"assignElements from own range",
+         [](auto v, auto) { return cstd_vector__assignElements(v, itemAt(v, 1), 2); },
+         {2, 3},
+         {0, 0, 2, 2}},
+        {"append itself",
+         [](auto v, auto) { return cstd_vector__append(v, v); },
+         {1, 2, 3, 4, 1, 2, 3, 4},
          {0, 4, 0, 0}},
     };
     for (const OperationCase& c : cases) {
@@ -203,16 +271,38 @@ TEST_F(VectorEngineTest, ReadersReportSizeCapacityAndElementAddresses) {
         std::function<int32_t(const void**, int64_t*)> read;
     };
     const BeginSize beginSizes[] = {
-        {"getBeginSize", [&](const void** p, int64_t* n) {
-             void* q = nullptr; intptr_t m = 0;
-             int32_t st = cstd_vector__getBeginSize(&v, &q, &m); *p = q; *n = m; return st; }},
-        {"getBeginSizeConst", [&](const void** p, int64_t* n) {
-             intptr_t m = 0; int32_t st = cstd_vector__getBeginSizeConst(&v, p, &m); *n = m; return st; }},
-        {"getBeginSize32", [&](const void** p, int64_t* n) {
-             void* q = nullptr; int32_t m = 0;
-             int32_t st = cstd_vector__getBeginSize32(&v, &q, &m); *p = q; *n = m; return st; }},
-        {"getBeginSize32Const", [&](const void** p, int64_t* n) {
-             int32_t m = 0; int32_t st = cstd_vector__getBeginSize32Const(&v, p, &m); *n = m; return st; }},
+        {"getBeginSize",
+         [&](const void** p, int64_t* n) {
+             void* q = nullptr;
+             intptr_t m = 0;
+             int32_t st = cstd_vector__getBeginSize(&v, &q, &m);
+             *p = q;
+             *n = m;
+             return st;
+         }},
+        {"getBeginSizeConst",
+         [&](const void** p, int64_t* n) {
+             intptr_t m = 0;
+             int32_t st = cstd_vector__getBeginSizeConst(&v, p, &m);
+             *n = m;
+             return st;
+         }},
+        {"getBeginSize32",
+         [&](const void** p, int64_t* n) {
+             void* q = nullptr;
+             int32_t m = 0;
+             int32_t st = cstd_vector__getBeginSize32(&v, &q, &m);
+             *p = q;
+             *n = m;
+             return st;
+         }},
+        {"getBeginSize32Const",
+         [&](const void** p, int64_t* n) {
+             int32_t m = 0;
+             int32_t st = cstd_vector__getBeginSize32Const(&v, p, &m);
+             *n = m;
+             return st;
+         }},
     };
     for (const BeginSize& c : beginSizes) {
         SCOPED_TRACE(c.name);
@@ -260,20 +350,47 @@ TEST_F(VectorEngineTest, OutOfRangeAndBadArgumentsFailAndChangeNothing) {
     constexpr intptr_t kTooMany = PTRDIFF_MAX / kItemSize + 1;
     Item foreign{1, kLive};
     const RejectCase cases[] = {
-        {"getElement -1", [](auto v) { void* e; return cstd_vector__getElement(v, -1, &e); },
+        {"getElement -1",
+         [](auto v) {
+             void* e;
+             return cstd_vector__getElement(v, -1, &e);
+         },
          CSYS_STATUS_OUT_OF_RANGE},
-        {"getElement size", [](auto v) { void* e; return cstd_vector__getElement(v, 3, &e); },
+        {"getElement size",
+         [](auto v) {
+             void* e;
+             return cstd_vector__getElement(v, 3, &e);
+         },
          CSYS_STATUS_OUT_OF_RANGE},
-        {"getElementConst size", [](auto v) { const void* e; return cstd_vector__getElementConst(v, 3, &e); },
+        {"getElementConst size",
+         [](auto v) {
+             const void* e;
+             return cstd_vector__getElementConst(v, 3, &e);
+         },
          CSYS_STATUS_OUT_OF_RANGE},
-        {"getNextElement foreign", [&](auto v) { void* n; return cstd_vector__getNextElement(v, &foreign, &n); },
+        {"getNextElement foreign",
+         [&](auto v) {
+             void* n;
+             return cstd_vector__getNextElement(v, &foreign, &n);
+         },
          CSYS_STATUS_OUT_OF_RANGE},
-        {"getNextElement misaligned", [](auto v) {
-             const void* n; return cstd_vector__getNextElementConst(v, static_cast<char*>(v->begin_) + 1, &n); },
+        {"getNextElement misaligned",
+         [](auto v) {
+             const void* n;
+             return cstd_vector__getNextElementConst(v, static_cast<char*>(v->begin_) + 1, &n);
+         },
          CSYS_STATUS_OUT_OF_RANGE},
-        {"getNextElement end", [](auto v) {
-             void* n; return cstd_vector__getNextElement(v, itemAt(v, 3), &n); }, CSYS_STATUS_OUT_OF_RANGE},
-        {"getNextElement null", [](auto v) { void* n; return cstd_vector__getNextElement(v, nullptr, &n); },
+        {"getNextElement end",
+         [](auto v) {
+             void* n;
+             return cstd_vector__getNextElement(v, itemAt(v, 3), &n);
+         },
+         CSYS_STATUS_OUT_OF_RANGE},
+        {"getNextElement null",
+         [](auto v) {
+             void* n;
+             return cstd_vector__getNextElement(v, nullptr, &n);
+         },
          CSYS_STATUS_BAD_ARGUMENT},
         {"insert past end", [&](auto v) { return cstd_vector__insert(v, 4, &foreign, 1); },
          CSYS_STATUS_OUT_OF_RANGE},
@@ -342,16 +459,19 @@ TEST_F(VectorEngineTest, EdgesOfEmptyVectorsAndRawConstructionAreRejected) {
          CSYS_STATUS_OUT_OF_RANGE},
         {"zero element size", [](auto r) { return cstd_vector__constructWithVtable(r, 1, 0, &kItemTable); },
          CSYS_STATUS_BAD_ARGUMENT},
-        {"count times size overflows", [](auto r) {
-             return cstd_vector__constructWithVtableUninit(r, PTRDIFF_MAX / 8 + 1, 8, nullptr); },
+        {"count times size overflows",
+         [](auto r) { return cstd_vector__constructWithVtableUninit(r, PTRDIFF_MAX / 8 + 1, 8, nullptr); },
          CSYS_STATUS_OVERFLOW},
-        {"null fill", [](auto r) { return cstd_vector__constructFillWithVtable(r, 2, kItemSize, nullptr, nullptr); },
+        {"null fill",
+         [](auto r) { return cstd_vector__constructFillWithVtable(r, 2, kItemSize, nullptr, nullptr); },
          CSYS_STATUS_BAD_ARGUMENT},
-        {"null block", [](auto r) {
-             return cstd_vector__constructFromBlockWithVtable(r, kItemSize, nullptr, 2, nullptr); },
+        {"null block",
+         [](auto r) { return cstd_vector__constructFromBlockWithVtable(r, kItemSize, nullptr, 2, nullptr); },
          CSYS_STATUS_BAD_ARGUMENT},
-        {"memory table without alloc", [&](auto r) {
-             return cstd_vector__constructWithVtableWithMtable(r, 1, kItemSize, &kItemTable, &noAlloc); },
+        {"memory table without alloc",
+         [&](auto r) {
+             return cstd_vector__constructWithVtableWithMtable(r, 1, kItemSize, &kItemTable, &noAlloc);
+         },
          CSYS_STATUS_BAD_ARGUMENT},
         {"copy of null", [](auto r) { return cstd_vector__constructCopy(r, nullptr); }, CSYS_STATUS_BAD_ARGUMENT},
         {"null vector", [](auto) { return cstd_vector__constructWithVtable(nullptr, 1, kItemSize, &kItemTable); },

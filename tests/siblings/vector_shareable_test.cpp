@@ -97,16 +97,21 @@ TEST_F(VectorShareableTest, OperationsMirrorThePlainOnes) {
     // Each case starts from s = {1, 2, 3} and other = {7, 8} of another interface.
     const ShareableCase cases[] = {
         {"assign", [](auto s, auto o) { return cstd_vectorShareable_assign(s, o); }, {7, 8}, {0, 0, 2, 1}},
-        {"assign itself", [](auto s, auto) { return cstd_vectorShareable_assign(s, s); }, {1, 2, 3},
-         {0, 0, 0, 0}},
-        {"assignElements", [&](auto s, auto) { return cstd_vectorShareable_assignElements(s, two.data(), 2); },
-         {5, 6}, {0, 0, 2, 1}},
-        {"assignVector", [](auto s, auto o) { return cstd_vectorShareable_assignVector(s, &o->elements_); },
-         {7, 8}, {0, 0, 2, 1}},
+        {"assign itself", [](auto s, auto) { return cstd_vectorShareable_assign(s, s); }, {1, 2, 3}, {0, 0, 0, 0}},
+        {"assignElements",
+         [&](auto s, auto) { return cstd_vectorShareable_assignElements(s, two.data(), 2); },
+         {5, 6},
+         {0, 0, 2, 1}},
+        {"assignVector",
+         [](auto s, auto o) { return cstd_vectorShareable_assignVector(s, &o->elements_); },
+         {7, 8},
+         {0, 0, 2, 1}},
         {"reset", [](auto s, auto) { return cstd_vectorShareable_reset(s); }, {}, {0, 0, 0, 3}},
         {"resize", [](auto s, auto) { return cstd_vectorShareable_resize(s, 5); }, {1, 2, 3, 0, 0}, {2, 0, 0, 0}},
         {"reserve", [](auto s, auto) { return cstd_vectorShareable_reserve(s, 40); }, {1, 2, 3}, {0, 0, 0, 0}},
-        {"pushBack", [&](auto s, auto) { return cstd_vectorShareable_pushBack(s, &nine); }, {1, 2, 3, 9},
+        {"pushBack",
+         [&](auto s, auto) { return cstd_vectorShareable_pushBack(s, &nine); },
+         {1, 2, 3, 9},
          {0, 1, 0, 0}},
     };
     for (const ShareableCase& c : cases) {
@@ -192,7 +197,10 @@ TEST_F(VectorShareableTest, NullObjectAndOutOfRangeAreRejected) {
     intptr_t c = 0;
     const std::function<int32_t()> bad[] = {
         [&] { return cstd_vectorShareable_construct(nullptr, &s.elements_, nullptr, 0); },
-        [&] { cstd_vectorShareable t; return cstd_vectorShareable_construct(&t, nullptr, nullptr, 0); },
+        [&] {
+            cstd_vectorShareable t;
+            return cstd_vectorShareable_construct(&t, nullptr, nullptr, 0);
+        },
         [&] { return cstd_vectorShareable_constructCopy(nullptr, &s); },
         [&] { return cstd_vectorShareable_constructCopy(&s, &s); },
         [&] { return cstd_vectorShareable_assign(nullptr, &s); },
@@ -264,7 +272,7 @@ TEST_F(VectorShareableTest, QueriesAnswerByExactTypeName) {
     for (const QueryCase& c : cases) {
         SCOPED_TRACE(c.name);
         gTypedQueries = 0;
-        cstd_vectorShareable* s = c.object == Object::kNull ? nullptr
+        cstd_vectorShareable* s = c.object == Object::kNull    ? nullptr
                                   : c.object == Object::kTyped ? &typed
                                                                : &bare;
         void* result = &gTypedQueries;  // must be overwritten

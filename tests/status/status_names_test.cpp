@@ -57,7 +57,9 @@ TEST_P(StatusNames, NameAndMeaning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, StatusNames, testing::ValuesIn(kCodes),
-                         [](const testing::TestParamInfo<NamedStatus>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NamedStatus>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(StatusNames, ModuleCodesKeepTheirValues) {
     EXPECT_EQ(STATUS_BAD_ARGUMENT, static_cast<ti_status>(0x800003C4u));

@@ -14,9 +14,14 @@ namespace {
 
 // One operation of each stand-in, called before the test support is asked.
 const char* const kEarlyOperations[] = {
-    "csys_memory_alloc_internal",   "cstd_ptrhConst_constructOwning",  "csys_memory_fillRect",
-    "cstd_rect32_init",             "cmath_xformPtrhConst_constructLinear",
-    "cmath_xformPtrhConst_destruct", "cimg_image_constructAlloc",      "cimg_imageConst_destruct",
+    "csys_memory_alloc_internal",
+    "cstd_ptrhConst_constructOwning",
+    "csys_memory_fillRect",
+    "cstd_rect32_init",
+    "cmath_xformPtrhConst_constructLinear",
+    "cmath_xformPtrhConst_destruct",
+    "cimg_image_constructAlloc",
+    "cimg_imageConst_destruct",
 };
 
 TEST(TestSupportSwitch, CountsOnlyFromTheFirstTestSupportCall) {

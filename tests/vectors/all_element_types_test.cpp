@@ -21,10 +21,9 @@ TYPED_TEST(AllElementTypes, TableHoldsTheRowsOperations) {
     using F = TypeParam;
     const cstd_vectorVtable* table = F::table();
     EXPECT_EQ(table->flags, -1);
-    const void* slots[4] = {reinterpret_cast<const void*>(table->construct),
-                            reinterpret_cast<const void*>(table->constructCopy),
-                            reinterpret_cast<const void*>(table->assign),
-                            reinterpret_cast<const void*>(table->destruct)};
+    const void* slots[4] = {
+        reinterpret_cast<const void*>(table->construct), reinterpret_cast<const void*>(table->constructCopy),
+        reinterpret_cast<const void*>(table->assign), reinterpret_cast<const void*>(table->destruct)};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(slots[i] != nullptr, F::kSlots[i] != nullptr) << i;
     }

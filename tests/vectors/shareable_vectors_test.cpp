@@ -78,11 +78,11 @@ TEST_F(ShareableQueries, OwnNameAnswersTheObjectWithoutTheEngine) {
 
 TEST_F(ShareableQueries, OtherNamesGoToTheEngine) {
     const std::u16string_view others[] = {
-        u"cstd_vector_cimg_image8ConstShareable",   // another type
-        u"cstd_vector_cimg_Image8Shareable",        // one letter's case
-        u"cstd_vector_cimg_image8Shareablex",       // longer
-        u"cstd_vector_cimg_image8Shareabl",         // shorter
-        u"",                                        // empty
+        u"cstd_vector_cimg_image8ConstShareable",  // another type
+        u"cstd_vector_cimg_Image8Shareable",       // one letter's case
+        u"cstd_vector_cimg_image8Shareablex",      // longer
+        u"cstd_vector_cimg_image8Shareabl",        // shorter
+        u"",                                       // empty
     };
     for (const QueryOp& op : kQueries) {
         for (std::u16string_view other : others) {

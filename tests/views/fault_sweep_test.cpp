@@ -18,15 +18,24 @@ const cmath_xformLinear kN{{-1, 5, 0.5, 0, 0, 2}};
 
 // Every sibling operation the views may call.
 const char* const kSiblingCalls[] = {
-    "cstd_ptrhConst_getWholeShared",    "cstd_ptrhConst_assign",
-    "cstd_rect32_init",                 "cstd_rect32_containsRect",
-    "cstd_rect32_intersect",            "cstd_rect32_getIsNull",
-    "cimg_imageConst_constructCopy",    "cimg_imageConst_destruct",
-    "cimg_imageConst_setEntire",        "cimg_windowConst_init",
-    "cmath_xformPtrhConst_construct",   "cmath_xformPtrhConst_constructLinear",
-    "cmath_xformPtrhConst_destruct",    "cmath_xformPtrhConst_getInverseConst",
-    "cmath_xformPtrhConst_getIsLinear", "cmath_xformPtrhConst_getLinear",
-    "cmath_xformLinear_getInverse",     "csys_cleanupExecute_",
+    "cstd_ptrhConst_getWholeShared",
+    "cstd_ptrhConst_assign",
+    "cstd_rect32_init",
+    "cstd_rect32_containsRect",
+    "cstd_rect32_intersect",
+    "cstd_rect32_getIsNull",
+    "cimg_imageConst_constructCopy",
+    "cimg_imageConst_destruct",
+    "cimg_imageConst_setEntire",
+    "cimg_windowConst_init",
+    "cmath_xformPtrhConst_construct",
+    "cmath_xformPtrhConst_constructLinear",
+    "cmath_xformPtrhConst_destruct",
+    "cmath_xformPtrhConst_getInverseConst",
+    "cmath_xformPtrhConst_getIsLinear",
+    "cmath_xformPtrhConst_getLinear",
+    "cmath_xformLinear_getInverse",
+    "csys_cleanupExecute_",
 };
 
 // The records of one run: view A windowed to root (1, 1, 4, 3) at image
@@ -76,8 +85,16 @@ struct SceneState {
 };
 
 SceneState snapshot(Scene& s) {
-    SceneState st{stateOf(*s.a), stateOf(*s.b), linearOf(s.a->imageFromClient), linearOf(*s.out.get()),
-                  stateOf(s.winA), stateOf(s.winB), s.rect, s.flag, objectOf(*s.out.get()), s.linear};
+    SceneState st{stateOf(*s.a),
+                  stateOf(*s.b),
+                  linearOf(s.a->imageFromClient),
+                  linearOf(*s.out.get()),
+                  stateOf(s.winA),
+                  stateOf(s.winB),
+                  s.rect,
+                  s.flag,
+                  objectOf(*s.out.get()),
+                  s.linear};
     st.winA.firstPixel -= s.rootStartA;
     st.winB.firstPixel -= s.rootStartB;
     return st;
@@ -194,16 +211,20 @@ const SweepCase kSweepCases[] = {
      [](Scene& s) { return cimg_imageConst_windowRootPixels(s.a.get(), 6, -1, 4, 3, &s.flag); },
      std::vector<Step>{call("cstd_ptrhConst_getWholeShared")} + kClipCalls,
      {{ViewA, kOnSuccessOnly}, {Flag, 3}}},
-    {"window", [](Scene& s) { return cimg_imageConst_window(s.a.get(), 16, 19, 4, 3, &s.flag); },
+    {"window",
+     [](Scene& s) { return cimg_imageConst_window(s.a.get(), 16, 19, 4, 3, &s.flag); },
      std::vector<Step>{call("cstd_ptrhConst_getWholeShared")} + kClipCalls,
      {{ViewA, kOnSuccessOnly}, {Flag, 3}}},
-    {"setWindowRect", [](Scene& s) { return cimg_imageConst_setWindowRect(s.a.get(), &kOutside, &s.flag); },
+    {"setWindowRect",
+     [](Scene& s) { return cimg_imageConst_setWindowRect(s.a.get(), &kOutside, &s.flag); },
      std::vector<Step>{call("cstd_ptrhConst_getWholeShared")} + kClipCalls,
      {{ViewA, kOnSuccessOnly}, {Flag, 3}}},
-    {"getWindowEntire", [](Scene& s) { return cimg_imageConst_getWindowEntire(s.a.get(), &s.rect); },
+    {"getWindowEntire",
+     [](Scene& s) { return cimg_imageConst_getWindowEntire(s.a.get(), &s.rect); },
      {construct(kCopy, kViewDestruct), call("cimg_imageConst_setEntire"), endScope()},
      {{Rect, kOnSuccessOnly}}},
-    {"gcr", [](Scene& s) { return cimg_imageConst_gcr(s.a.get(), s.b.get(), &s.rect, &s.flag); },
+    {"gcr",
+     [](Scene& s) { return cimg_imageConst_gcr(s.a.get(), s.b.get(), &s.rect, &s.flag); },
      {call("cstd_rect32_intersect"), call("cstd_rect32_getIsNull")},
      {{Rect, 0}, {Flag, kOnSuccessOnly}}},
     {"getImageFromClientXform",
@@ -214,10 +235,12 @@ const SweepCase kSweepCases[] = {
      [](Scene& s) { return cimg_imageConst_setImageFromClientXform(s.a.get(), s.h.get()); },
      {call("cstd_ptrhConst_assign")},
      {{ViewA, kOnSuccessOnly}}},
-    {"copyXforms", [](Scene& s) { return cimg_imageConst_copyXforms(s.a.get(), s.b.get()); },
+    {"copyXforms",
+     [](Scene& s) { return cimg_imageConst_copyXforms(s.a.get(), s.b.get()); },
      {call("cstd_ptrhConst_assign")},
      {{ViewA, kOnSuccessOnly}}},
-    {"getIsLinearXform", [](Scene& s) { return cimg_imageConst_getIsLinearXform(s.a.get(), &s.flag); },
+    {"getIsLinearXform",
+     [](Scene& s) { return cimg_imageConst_getIsLinearXform(s.a.get(), &s.flag); },
      {call("cmath_xformPtrhConst_getIsLinear")},
      {{Flag, kOnSuccessOnly}}},
     {"getClientFromImageXform",
@@ -256,7 +279,8 @@ const SweepCase kSweepCases[] = {
      [](Scene& s) { return cimg_imageConst_getLinearClientFromImageXform(s.a.get(), &s.linear); },
      {call("cmath_xformPtrhConst_getLinear"), call("cmath_xformLinear_getInverse")},
      {{Linear, kOnSuccessOnly}}},
-    {"windowRecordWindow", [](Scene& s) { return cimg_windowConst_window(&s.winA, 16, 19, 4, 3, &s.flag); },
+    {"windowRecordWindow",
+     [](Scene& s) { return cimg_windowConst_window(&s.winA, 16, 19, 4, 3, &s.flag); },
      kClipCalls,
      {{WinA, kOnSuccessOnly}, {Flag, 2}}},
     {"windowRecordWindowRect",
@@ -268,7 +292,8 @@ const SweepCase kSweepCases[] = {
      std::vector<Step>{construct(kCopy, kViewDestruct), call("cstd_ptrhConst_getWholeShared")} + kClipCalls +
          std::vector<Step>{call("cimg_windowConst_init"), endScope()},
      {{Flag, 4}, {WinA, 7}}},
-    {"windowRecordGcr", [](Scene& s) { return cimg_windowConst_gcr(&s.winA, &s.winB, &s.rect, &s.flag); },
+    {"windowRecordGcr",
+     [](Scene& s) { return cimg_windowConst_gcr(&s.winA, &s.winB, &s.rect, &s.flag); },
      {call("cstd_rect32_intersect"), call("cstd_rect32_getIsNull")},
      {{Rect, 0}, {Flag, kOnSuccessOnly}}},
 };
@@ -412,8 +437,8 @@ const SuccessStatusCase kSuccessStatusCases[] = {
      [](Scene& s) { return cimg_imageConst_setClientFromImageXform(s.a.get(), s.h.get()); },
      "cstd_ptrhConst_assign", 1, kPositive},
     {"setClientFromImageXformIdentity",
-     [](Scene& s) { return cimg_imageConst_setClientFromImageXformIdentity(s.a.get()); },
-     "cstd_ptrhConst_assign", 1, kPositive},
+     [](Scene& s) { return cimg_imageConst_setClientFromImageXformIdentity(s.a.get()); }, "cstd_ptrhConst_assign",
+     1, kPositive},
     {"setLinearImageFromClientXform",
      [](Scene& s) { return cimg_imageConst_setLinearImageFromClientXform(s.a.get(), &kN); },
      "cstd_ptrhConst_assign", 1, kPositive},
@@ -425,8 +450,7 @@ const SuccessStatusCase kSuccessStatusCases[] = {
      "cimg_windowConst_init", 1, kPositive},
 };
 
-class SuccessStatusTest : public ti_test::StandInTest,
-                          public ::testing::WithParamInterface<SuccessStatusCase> {};
+class SuccessStatusTest : public ti_test::StandInTest, public ::testing::WithParamInterface<SuccessStatusCase> {};
 
 TEST_P(SuccessStatusTest, DecidingCallsSuccessStatusIsReturned) {
     const SuccessStatusCase& c = GetParam();

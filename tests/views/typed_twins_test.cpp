@@ -35,9 +35,7 @@ const TwinScenario kScenarios[] = {
 struct Masters {
     explicit Masters(const TwinScenario& s)
         : a(s.bound ? OwnedView(Alloc{8, 6, 8, 1}) : OwnedView(Unbound{})),
-          b(s.bound ? OwnedView(Alloc{5, 5, 5, 1}) : OwnedView(Unbound{})),
-          xformIn(s.xformIn),
-          scenario(s) {
+          b(s.bound ? OwnedView(Alloc{5, 5, 5, 1}) : OwnedView(Unbound{})), xformIn(s.xformIn), scenario(s) {
         if (s.bound) {
             EXPECT_EQ(cimg_imageConst_windowRootPixels(a.get(), 1, 1, 4, 3, nullptr), 0);
             winA = windowOf(a.get());
@@ -144,8 +142,17 @@ std::array<double, 6> valuesOf(const cmath_xformLinear& l) {
 }
 
 Observed observe(TwinState& s, Masters& m) {
-    Observed o{fieldsOf(*s.a), fieldsOf(*s.b), objectOf(s.a->root), objectOf(s.b->root), {}, {},
-               stateOf(s.winA), stateOf(s.winB), s.rectOut, s.intOut, valuesOf(s.linearOut)};
+    Observed o{fieldsOf(*s.a),
+               fieldsOf(*s.b),
+               objectOf(s.a->root),
+               objectOf(s.b->root),
+               {},
+               {},
+               stateOf(s.winA),
+               stateOf(s.winB),
+               s.rectOut,
+               s.intOut,
+               valuesOf(s.linearOut)};
     const void* known[4] = {objectOf(m.a->imageFromClient), objectOf(m.b->imageFromClient),
                             objectOf(*m.xformIn.get()), objectOf(*m.xformOut.get())};
     const cmath_xformPtrhConst* handles[4] = {&s.a->imageFromClient, &s.b->imageFromClient, s.xformIn.get(),
@@ -194,7 +201,7 @@ struct TwinCase {
 void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
 
 #define TWIN_ROW(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
-    {#NAME, [](TwinState& s) { return callWith(&NAME, s); },                         \
+    {#NAME, [](TwinState& s) { return callWith(&NAME, s); },                           \
      [](TwinState& s) { return callWith(&UNTYPED_NAME, s); }},
 
 const TwinCase kTwinCases[] = {TI_VIEW_EACH_TYPED_OP(TWIN_ROW)};

@@ -117,8 +117,8 @@ struct WindowFields {
     bool operator==(const WindowFields& o) const { return tie() == o.tie(); }
 };
 inline void PrintTo(const WindowFields& f, std::ostream* os) {
-    *os << "{w " << f.width << ", h " << f.height << ", x0 " << f.x0 << ", y0 " << f.y0 << ", rootX "
-        << f.rootX << ", rootY " << f.rootY << "}";
+    *os << "{w " << f.width << ", h " << f.height << ", x0 " << f.x0 << ", y0 " << f.y0 << ", rootX " << f.rootX
+        << ", rootY " << f.rootY << "}";
 }
 template <class Record>
 WindowFields fieldsOf(const Record& r) {
@@ -135,14 +135,14 @@ struct WindowRecordState {
 };
 inline void PrintTo(const WindowRecordState& s, std::ostream* os) {
     PrintTo(s.fields, os);
-    *os << " root " << s.rootWidth << "x" << s.rootHeight << " pitch " << s.pitchPixels << " size "
-        << s.pixelSize << " first 0x" << std::hex << s.firstPixel << std::dec;
+    *os << " root " << s.rootWidth << "x" << s.rootHeight << " pitch " << s.pitchPixels << " size " << s.pixelSize
+        << " first 0x" << std::hex << s.firstPixel << std::dec;
 }
 template <class Window>
-    requires requires(Window w) { w.firstPixel; }
+requires requires(Window w) { w.firstPixel; }
 WindowRecordState stateOf(const Window& w) {
-    return WindowRecordState{fieldsOf(w),     w.rootWidth, w.rootHeight, w.pitchPixels, w.pixelSize,
-                             reinterpret_cast<uintptr_t>(w.firstPixel)};
+    return WindowRecordState{fieldsOf(w),   w.rootWidth, w.rootHeight,
+                             w.pitchPixels, w.pixelSize, reinterpret_cast<uintptr_t>(w.firstPixel)};
 }
 
 // Everything of a view that this module may change or must keep: the window

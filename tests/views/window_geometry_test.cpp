@@ -26,16 +26,14 @@ ti_status request(Entry entry, OwnedView& view, const ClipCase& c, int32_t* clip
     switch (entry) {
         case Entry::RootPixels:
             return cimg_imageConst_windowRootPixels(view.get(), c.x, c.y, c.width, c.height, clipped);
-        case Entry::Window:
-            return cimg_imageConst_window(view.get(), ix, iy, c.width, c.height, clipped);
+        case Entry::Window: return cimg_imageConst_window(view.get(), ix, iy, c.width, c.height, clipped);
         case Entry::SetWindowRect: {
             const cstd_rect32 rect{ix, iy, c.width, c.height};
             return cimg_imageConst_setWindowRect(view.get(), &rect, clipped);
         }
         case Entry::WritableRootPixels:
             return cimg_image_windowRootPixels(view.writable(), c.x, c.y, c.width, c.height, clipped);
-        case Entry::WritableWindow:
-            return cimg_image_window(view.writable(), ix, iy, c.width, c.height, clipped);
+        case Entry::WritableWindow: return cimg_image_window(view.writable(), ix, iy, c.width, c.height, clipped);
     }
     return 0;
 }
@@ -45,8 +43,7 @@ std::string clipTestName(const ::testing::TestParamInfo<std::tuple<ClipCase, Ent
            kEntryNames[static_cast<int>(std::get<1>(info.param))];
 }
 
-class ClipTest : public ti_test::StandInTest,
-                 public ::testing::WithParamInterface<std::tuple<ClipCase, Entry>> {};
+class ClipTest : public ti_test::StandInTest, public ::testing::WithParamInterface<std::tuple<ClipCase, Entry>> {};
 
 TEST_P(ClipTest, ClipsToTheRootPixelBlock) {
     const auto& [c, entry] = GetParam();
@@ -65,8 +62,8 @@ TEST_P(ClipTest, ClipsToTheRootPixelBlock) {
         return;
     }
     EXPECT_EQ(clipped, c.clipped);
-    const WindowFields expected{c.window.width, c.window.height, c.window.x + 10,
-                                c.window.y + 20, c.window.x,     c.window.y};
+    const WindowFields expected{c.window.width,  c.window.height, c.window.x + 10,
+                                c.window.y + 20, c.window.x,      c.window.y};
     EXPECT_EQ(fieldsOf(*view), expected);
     EXPECT_EQ(objectOf(view->root), before.root);
     EXPECT_EQ(objectOf(view->imageFromClient), before.xform);
@@ -81,8 +78,7 @@ TEST_P(ClipTest, ClipsToTheRootPixelBlock) {
 INSTANTIATE_TEST_SUITE_P(Requests, ClipTest,
                          ::testing::Combine(::testing::ValuesIn(kClipCases),
                                             ::testing::Values(Entry::RootPixels, Entry::Window,
-                                                              Entry::SetWindowRect,
-                                                              Entry::WritableRootPixels,
+                                                              Entry::SetWindowRect, Entry::WritableRootPixels,
                                                               Entry::WritableWindow)),
                          clipTestName);
 

@@ -50,9 +50,9 @@ TEST_P(WindowRecordClipTest, ClipsToTheStoredRoot) {
 
     int32_t clipped = 77;
     const cstd_rect32 rect{wrapAdd(c.x, -30), wrapAdd(c.y, 40), c.width, c.height};
-    const ti_status status = byRect ? cimg_windowConst_windowRect(&w, &rect, &clipped)
-                                    : cimg_windowConst_window(&w, rect.x, rect.y, rect.width, rect.height,
-                                                              &clipped);
+    const ti_status status = byRect
+                                 ? cimg_windowConst_windowRect(&w, &rect, &clipped)
+                                 : cimg_windowConst_window(&w, rect.x, rect.y, rect.width, rect.height, &clipped);
     ASSERT_EQ(status, c.status);
     if (c.status < 0) {
         EXPECT_EQ(clipped, 77);
@@ -62,7 +62,10 @@ TEST_P(WindowRecordClipTest, ClipsToTheStoredRoot) {
     EXPECT_EQ(clipped, c.clipped);
     const WindowRecordState expected{
         WindowFields{c.window.width, c.window.height, c.window.x - 30, c.window.y + 40, c.window.x, c.window.y},
-        kRootWidth, kRootHeight, 16, 4,
+        kRootWidth,
+        kRootHeight,
+        16,
+        4,
         rootStart + static_cast<uintptr_t>((c.window.y * 16 + c.window.x) * 4)};
     EXPECT_EQ(stateOf(w), expected);
     // The view the record came from is not touched.
@@ -133,8 +136,8 @@ TEST_F(WindowRecordsTest, InitWindowFillsAClippedRecordAndKeepsTheView) {
 
     const cimg_windowConst root = windowOf(view.get());
     const uintptr_t rootStart = addressOf(root);  // the whole view starts at root (0, 0)
-    EXPECT_EQ(stateOf(w), (WindowRecordState{WindowFields{3, 2, 12, 9, 7, 3}, 10, 8, 12, 2,
-                                             rootStart + (3 * 12 + 7) * 2}));
+    EXPECT_EQ(stateOf(w),
+              (WindowRecordState{WindowFields{3, 2, 12, 9, 7, 3}, 10, 8, 12, 2, rootStart + (3 * 12 + 7) * 2}));
     EXPECT_EQ(csys_test_callCount("cimg_imageConst_destruct"), 1);
 }
 

@@ -32,8 +32,7 @@ struct TagRange {
 
 }  // namespace
 
-int32_t checkGeometry(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize,
-                      size_t* bytes) {
+int32_t checkGeometry(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize, size_t* bytes) {
     if (width < 0 || height < 0 || pitchPixels < width || pixelSize <= 0) {
         return CIMG_STATUS_BAD_ARGUMENT;
     }
@@ -48,8 +47,8 @@ int32_t checkGeometry(int32_t width, int32_t height, int32_t pitchPixels, int32_
     return 0;
 }
 
-int32_t makeRoot(cstd_ptrhConst* handle, void* pixels, int32_t ownsPixels, int32_t width,
-                 int32_t height, int32_t pitchPixels, int32_t pixelSize) {
+int32_t makeRoot(cstd_ptrhConst* handle, void* pixels, int32_t ownsPixels, int32_t width, int32_t height,
+                 int32_t pitchPixels, int32_t pixelSize) {
     void* raw = nullptr;
     if (csysx_alloc(sizeof(RootBlock), &raw) != 0) {
         if (ownsPixels != 0) {

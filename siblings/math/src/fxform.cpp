@@ -24,8 +24,8 @@ csFXform* csFXformCompose(const csFXform* a, const csFXform* b, csFXform* out) {
     // a(b(v)) = A (B v + tb) + ta: matrix A·B, translation A·tb + ta. Formed
     // aside first, since out may be a or b.
     const csFXform r{{p[2] * q[0] + p[3] * q[1] + p[0], p[4] * q[0] + p[5] * q[1] + p[1],
-                      p[2] * q[2] + p[3] * q[4], p[2] * q[3] + p[3] * q[5],
-                      p[4] * q[2] + p[5] * q[4], p[4] * q[3] + p[5] * q[5]}};
+                      p[2] * q[2] + p[3] * q[4], p[2] * q[3] + p[3] * q[5], p[4] * q[2] + p[5] * q[4],
+                      p[4] * q[3] + p[5] * q[5]}};
     *out = r;
     return out;
 }

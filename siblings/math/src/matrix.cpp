@@ -25,7 +25,9 @@ Matrix3 fromLinear(const cmath_xformLinear& l) {
     return Matrix3{{l.d[2], l.d[3], l.d[0], l.d[4], l.d[5], l.d[1], 0.0, 0.0, 1.0}};
 }
 
-cmath_xformLinear toLinear(const Matrix3& a) { return cmath_xformLinear{{a.m[2], a.m[5], a.m[0], a.m[1], a.m[3], a.m[4]}}; }
+cmath_xformLinear toLinear(const Matrix3& a) {
+    return cmath_xformLinear{{a.m[2], a.m[5], a.m[0], a.m[1], a.m[3], a.m[4]}};
+}
 
 bool invertLinear(const cmath_xformLinear& s, cmath_xformLinear* out) {
     const double a = s.d[2], b = s.d[3], c = s.d[4], d = s.d[5];
@@ -62,9 +64,9 @@ bool invertMatrix(const Matrix3& s, Matrix3* out) {
     if (det == 0.0) {
         return false;
     }
-    Matrix3 r{{c00 / det, (m[2] * m[7] - m[1] * m[8]) / det, (m[1] * m[5] - m[2] * m[4]) / det,
-               c01 / det, (m[0] * m[8] - m[2] * m[6]) / det, (m[2] * m[3] - m[0] * m[5]) / det,
-               c02 / det, (m[1] * m[6] - m[0] * m[7]) / det, (m[0] * m[4] - m[1] * m[3]) / det}};
+    Matrix3 r{{c00 / det, (m[2] * m[7] - m[1] * m[8]) / det, (m[1] * m[5] - m[2] * m[4]) / det, c01 / det,
+               (m[0] * m[8] - m[2] * m[6]) / det, (m[2] * m[3] - m[0] * m[5]) / det, c02 / det,
+               (m[1] * m[6] - m[0] * m[7]) / det, (m[0] * m[4] - m[1] * m[3]) / det}};
     if (!allFinite(r.m)) {
         return false;
     }

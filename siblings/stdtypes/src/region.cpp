@@ -11,8 +11,8 @@
 namespace {
 
 int32_t saturate32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Two's-complement wrap on purpose: a region moved past the int32 range
@@ -63,8 +63,8 @@ int csIRegionWithin(const csIRegion* region, int x, int y) {
     if (region == nullptr) {
         return 0;
     }
-    const bool inside = x >= region->x0 && int64_t{x} < int64_t{region->x0} + region->width &&
-                        y >= region->y0 && int64_t{y} < int64_t{region->y0} + region->height;
+    const bool inside = x >= region->x0 && int64_t{x} < int64_t{region->x0} + region->width && y >= region->y0 &&
+                        int64_t{y} < int64_t{region->y0} + region->height;
     return inside ? 1 : 0;
 }
 

@@ -53,10 +53,8 @@ struct Elements {
     const cstd_vectorVtable* table;
     size_t size;
 
-    explicit Elements(const cstd_vector* v)
-        : table(v->vtable_), size(static_cast<size_t>(v->elementSize_)) {}
-    Elements(const cstd_vectorVtable* t, int32_t elementSize)
-        : table(t), size(static_cast<size_t>(elementSize)) {}
+    explicit Elements(const cstd_vector* v) : table(v->vtable_), size(static_cast<size_t>(v->elementSize_)) {}
+    Elements(const cstd_vectorVtable* t, int32_t elementSize) : table(t), size(static_cast<size_t>(elementSize)) {}
 
     Byte* at(Byte* first, intptr_t i) const { return first + static_cast<size_t>(i) * size; }
     const Byte* at(const Byte* first, intptr_t i) const { return first + static_cast<size_t>(i) * size; }
@@ -120,7 +118,8 @@ struct Elements {
             copyBytes(target, source, bytes(n));
             return 0;
         }
-        return buildEach(target, n, [&](intptr_t i) { return table->constructCopy(at(target, i), at(source, i)); });
+        return buildEach(target, n,
+                         [&](intptr_t i) { return table->constructCopy(at(target, i), at(source, i)); });
     }
 
     // Makes n copies of fill in raw target[0, n); on failure ends what it made.
@@ -379,10 +378,9 @@ int32_t constructCopy(cstd_vector* v, const cstd_vector* source) {
         return CSYS_STATUS_BAD_ARGUMENT;
     }
     const auto* from = static_cast<const Byte*>(source->begin_);
-    return constructBuilt(v, source->size_, source->elementSize_, source->vtable_, nullptr,
-                          [&](const Elements& el, Byte* storage) {
-                              return el.copyConstruct(storage, from, source->size_);
-                          });
+    return constructBuilt(
+        v, source->size_, source->elementSize_, source->vtable_, nullptr,
+        [&](const Elements& el, Byte* storage) { return el.copyConstruct(storage, from, source->size_); });
 }
 
 int32_t assignElements(cstd_vector* v, const void* block, intptr_t count) {
@@ -486,7 +484,8 @@ int32_t pushBack(cstd_vector* v, const void* element) {
     }
     const Elements el(v);
     const auto* from = static_cast<const Byte*>(element);
-    return insertBuilt(v, v->size_, 1, element, 1, true, [&](Byte* gap) { return el.copyConstruct(gap, from, 1); });
+    return insertBuilt(v, v->size_, 1, element, 1, true,
+                       [&](Byte* gap) { return el.copyConstruct(gap, from, 1); });
 }
 
 int32_t getSize32(const cstd_vector* v, int32_t* size) {
@@ -648,8 +647,8 @@ int32_t cstd_vector__constructWithVtableUninit(cstd_vector* v, intptr_t count, i
                               [](const cv::Elements&, Byte*) { return int32_t{0}; });
 }
 
-int32_t cstd_vector__constructFillWithVtable(cstd_vector* v, intptr_t count, int32_t elementSize,
-                                             const void* fill, const cstd_vectorVtable* vtable) {
+int32_t cstd_vector__constructFillWithVtable(cstd_vector* v, intptr_t count, int32_t elementSize, const void* fill,
+                                             const cstd_vectorVtable* vtable) {
     CSYS_FAULT_POINT("cstd_vector__constructFillWithVtable", return faultStatus_);
     if (fill == nullptr && count > 0) {
         return CSYS_STATUS_BAD_ARGUMENT;

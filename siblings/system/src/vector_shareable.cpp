@@ -163,9 +163,9 @@ int32_t cstd_vectorShareable_getBeginSize32Const(const cstd_vectorShareable* s, 
 
 int32_t cstd_vectorShareable_getBeginEnd(cstd_vectorShareable* s, void** begin, void** end) {
     CSYS_FAULT_POINT("cstd_vectorShareable_getBeginEnd", return faultStatus_);
-    return s == nullptr ? CSYS_STATUS_BAD_ARGUMENT
-                        : cv::getBeginEnd(&s->elements_, const_cast<const void**>(begin),
-                                          const_cast<const void**>(end));
+    return s == nullptr
+               ? CSYS_STATUS_BAD_ARGUMENT
+               : cv::getBeginEnd(&s->elements_, const_cast<const void**>(begin), const_cast<const void**>(end));
 }
 
 int32_t cstd_vectorShareable_getBeginEndConst(const cstd_vectorShareable* s, const void** begin,

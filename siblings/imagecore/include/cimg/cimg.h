@@ -37,15 +37,15 @@ extern "C" {
 #define CIMG_STATUS_UNBOUND (-4003)
 
 /* Fields of every image view record. The last field is the image core's. */
-#define CIMG_VIEW_FIELDS                   \
-    int32_t width;                         \
-    int32_t height;                        \
-    int32_t x0;                            \
-    int32_t y0;                            \
-    int32_t rootX;                         \
-    int32_t rootY;                         \
-    cstd_ptrhConst root;                   \
-    cmath_xformPtrhConst imageFromClient;  \
+#define CIMG_VIEW_FIELDS                  \
+    int32_t width;                        \
+    int32_t height;                       \
+    int32_t x0;                           \
+    int32_t y0;                           \
+    int32_t rootX;                        \
+    int32_t rootY;                        \
+    cstd_ptrhConst root;                  \
+    cmath_xformPtrhConst imageFromClient; \
     int64_t coreTag_;
 
 /* Fields of every window record; PIXEL is void or const void. */
@@ -65,16 +65,32 @@ extern "C" {
 /* The pixel types of typed views and window records. */
 #define CIMG_PIXEL_TYPES(X) X(8) X(16) X(16s) X(32) X(32s) X(D)
 
-typedef struct CIMG_MAY_ALIAS cimg_imageConst { CIMG_VIEW_FIELDS } cimg_imageConst;
-typedef struct CIMG_MAY_ALIAS cimg_image { CIMG_VIEW_FIELDS } cimg_image;
-typedef struct CIMG_MAY_ALIAS cimg_windowConst { CIMG_WINDOW_FIELDS(const void) } cimg_windowConst;
-typedef struct CIMG_MAY_ALIAS cimg_window { CIMG_WINDOW_FIELDS(void) } cimg_window;
+typedef struct CIMG_MAY_ALIAS cimg_imageConst {
+    CIMG_VIEW_FIELDS
+} cimg_imageConst;
+typedef struct CIMG_MAY_ALIAS cimg_image {
+    CIMG_VIEW_FIELDS
+} cimg_image;
+typedef struct CIMG_MAY_ALIAS cimg_windowConst {
+    CIMG_WINDOW_FIELDS(const void)
+} cimg_windowConst;
+typedef struct CIMG_MAY_ALIAS cimg_window {
+    CIMG_WINDOW_FIELDS(void)
+} cimg_window;
 
-#define CIMG_DECLARE_TYPED_RECORDS(T)                                                   \
-    typedef struct CIMG_MAY_ALIAS cimg_image##T##Const { CIMG_VIEW_FIELDS } cimg_image##T##Const;      \
-    typedef struct CIMG_MAY_ALIAS cimg_image##T { CIMG_VIEW_FIELDS } cimg_image##T;                    \
-    typedef struct CIMG_MAY_ALIAS cimg_window##T##Const { CIMG_WINDOW_FIELDS(const void) } cimg_window##T##Const; \
-    typedef struct CIMG_MAY_ALIAS cimg_window##T { CIMG_WINDOW_FIELDS(void) } cimg_window##T;
+#define CIMG_DECLARE_TYPED_RECORDS(T)                     \
+    typedef struct CIMG_MAY_ALIAS cimg_image##T##Const {  \
+        CIMG_VIEW_FIELDS                                  \
+    } cimg_image##T##Const;                               \
+    typedef struct CIMG_MAY_ALIAS cimg_image##T {         \
+        CIMG_VIEW_FIELDS                                  \
+    } cimg_image##T;                                      \
+    typedef struct CIMG_MAY_ALIAS cimg_window##T##Const { \
+        CIMG_WINDOW_FIELDS(const void)                    \
+    } cimg_window##T##Const;                              \
+    typedef struct CIMG_MAY_ALIAS cimg_window##T {        \
+        CIMG_WINDOW_FIELDS(void)                          \
+    } cimg_window##T;
 CIMG_PIXEL_TYPES(CIMG_DECLARE_TYPED_RECORDS)
 #undef CIMG_DECLARE_TYPED_RECORDS
 
@@ -99,25 +115,25 @@ CIMG_API int32_t cimg_windowConst_init(cimg_windowConst* window, const cimg_imag
 ** or height, pitchPixels below width, pixelSize not positive or a block
 ** beyond PTRDIFF_MAX bytes, with CIMG_STATUS_NO_MEMORY (or a system stand-in
 ** status) when memory can't be had; the view is untouched then. */
-CIMG_API int32_t cimg_image_constructAlloc(cimg_image* view, int32_t width, int32_t height,
-                                           int32_t pitchPixels, int32_t pixelSize);
+CIMG_API int32_t cimg_image_constructAlloc(cimg_image* view, int32_t width, int32_t height, int32_t pitchPixels,
+                                           int32_t pixelSize);
 /* The same over the caller's pixels, which are not released. */
 CIMG_API int32_t cimg_image_constructWrap(cimg_image* view, void* pixels, int32_t width, int32_t height,
                                           int32_t pitchPixels, int32_t pixelSize);
 
 /* ---- typed operations: 8, 16 and 32 bits, both flavours ---- */
 
-#define CIMG_DECLARE_TYPED_OPS(V)                                                   \
-    CIMG_API int32_t V##_constructUnbound(V* view);                                 \
-    CIMG_API int32_t V##_constructCopy(V* view, const V* source);                   \
-    CIMG_API int32_t V##_assign(V* view, const V* source);                          \
+#define CIMG_DECLARE_TYPED_OPS(V)                                 \
+    CIMG_API int32_t V##_constructUnbound(V* view);               \
+    CIMG_API int32_t V##_constructCopy(V* view, const V* source); \
+    CIMG_API int32_t V##_assign(V* view, const V* source);        \
     CIMG_API int32_t V##_destruct(V* view);
 #define CIMG_DECLARE_WINDOW_OPS(W) CIMG_API int32_t W##_initUnbound(W* window);
 #define CIMG_CORE_TYPES(X) X(8) X(16) X(32)
-#define CIMG_DECLARE_CORE_TYPE(N)                  \
-    CIMG_DECLARE_TYPED_OPS(cimg_image##N)          \
-    CIMG_DECLARE_TYPED_OPS(cimg_image##N##Const)   \
-    CIMG_DECLARE_WINDOW_OPS(cimg_window##N)        \
+#define CIMG_DECLARE_CORE_TYPE(N)                \
+    CIMG_DECLARE_TYPED_OPS(cimg_image##N)        \
+    CIMG_DECLARE_TYPED_OPS(cimg_image##N##Const) \
+    CIMG_DECLARE_WINDOW_OPS(cimg_window##N)      \
     CIMG_DECLARE_WINDOW_OPS(cimg_window##N##Const)
 CIMG_CORE_TYPES(CIMG_DECLARE_CORE_TYPE)
 #undef CIMG_DECLARE_CORE_TYPE

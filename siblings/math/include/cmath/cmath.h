@@ -49,7 +49,8 @@ typedef struct cmath_point2d {
 /* Constructors leave the handle empty on failure. An empty handle passed
 ** where a transform is needed gives CMATH_STATUS_BAD_ARGUMENT. */
 CMATH_API int32_t cmath_xformPtrhConst_construct(cmath_xformPtrhConst* handle);
-CMATH_API int32_t cmath_xformPtrhConst_constructLinear(cmath_xformPtrhConst* handle, const cmath_xformLinear* linear);
+CMATH_API int32_t cmath_xformPtrhConst_constructLinear(cmath_xformPtrhConst* handle,
+                                                       const cmath_xformLinear* linear);
 /* Row-major 3x3 projective transform. */
 CMATH_API int32_t cmath_xformPtrhConst_constructPerspective(cmath_xformPtrhConst* handle, const double m[9]);
 CMATH_API int32_t cmath_xformPtrhConst_destruct(cmath_xformPtrhConst* handle);
@@ -64,8 +65,8 @@ CMATH_API int32_t cmath_xformPtrhConst_getLinear(const cmath_xformPtrhConst* han
                                                  cmath_xformLinear* out);
 /* Maps a point through the transform; CMATH_STATUS_SINGULAR (outputs not
 ** written) for a point that a perspective transform sends to infinity. */
-CMATH_API int32_t cmath_xformPtrhConst_map(const cmath_xformPtrhConst* handle, double x, double y,
-                                           double* outX, double* outY);
+CMATH_API int32_t cmath_xformPtrhConst_map(const cmath_xformPtrhConst* handle, double x, double y, double* outX,
+                                           double* outY);
 CMATH_API int32_t cmath_xformLinear_getInverse(const cmath_xformLinear* source, cmath_xformLinear* target);
 
 /* out := matrix m0 m1 / m2 m3 with translation (tx, ty); returns out. */

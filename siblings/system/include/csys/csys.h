@@ -40,11 +40,10 @@ CSYS_API int32_t csys_memory_free_internal(void** p);
 /* Copy rows rows of rowBytes bytes; row r goes from source + r*sourcePitch to
 ** target + r*targetPitch. Overlapping source and target rows behave as
 ** memmove. rowBytes or rows <= 0 copy nothing. */
-CSYS_API int32_t csys_memory_copyRect(int32_t rowBytes, int32_t rows, int64_t sourcePitch,
-                                      int64_t targetPitch, const void* source, void* target);
+CSYS_API int32_t csys_memory_copyRect(int32_t rowBytes, int32_t rows, int64_t sourcePitch, int64_t targetPitch,
+                                      const void* source, void* target);
 /* Set rows rows of rowBytes bytes to the low 8 bits of value. */
-CSYS_API int32_t csys_memory_fillRect(int32_t value, int32_t rowBytes, int32_t rows,
-                                      int64_t pitch, void* first);
+CSYS_API int32_t csys_memory_fillRect(int32_t value, int32_t rowBytes, int32_t rows, int64_t pitch, void* first);
 
 /* ---- clean-up list ------------------------------------------------------ */
 
@@ -58,8 +57,7 @@ typedef struct csys_cleanupEntry {
 /* Destroy the *count registered objects, last registered first; set *count
 ** to 0. A failing destroy is stored in *status when *status is a success.
 ** Returns *status. */
-CSYS_API int32_t csys_cleanupExecute_(csys_cleanupEntry* entries, int32_t* count,
-                                      int32_t* status, int32_t mode);
+CSYS_API int32_t csys_cleanupExecute_(csys_cleanupEntry* entries, int32_t* count, int32_t* status, int32_t mode);
 
 /* ---- shared reference handles ------------------------------------------ */
 
@@ -119,8 +117,7 @@ typedef uint16_t cstd_utf16;
 
 struct cstd_vectorShareable;
 typedef struct cstd_vectorShareableVtable {
-    int32_t (*queryInterfaceByTypename)(struct cstd_vectorShareable* s, const cstd_utf16* name,
-                                        void** result);
+    int32_t (*queryInterfaceByTypename)(struct cstd_vectorShareable* s, const cstd_utf16* name, void** result);
     int32_t (*getTypename)(const struct cstd_vectorShareable* s, const cstd_utf16** name);
 } cstd_vectorShareableVtable;
 
@@ -135,18 +132,15 @@ typedef struct cstd_vectorShareable {
 
 CSYS_API int32_t cstd_vector__constructWithVtable(cstd_vector* v, intptr_t count, int32_t elementSize,
                                                   const cstd_vectorVtable* vtable);
-CSYS_API int32_t cstd_vector__constructWithVtableWithMtable(cstd_vector* v, intptr_t count,
-                                                            int32_t elementSize,
+CSYS_API int32_t cstd_vector__constructWithVtableWithMtable(cstd_vector* v, intptr_t count, int32_t elementSize,
                                                             const cstd_vectorVtable* vtable,
                                                             const cstd_vectorMtable* mtable);
-CSYS_API int32_t cstd_vector__constructWithVtableUninit(cstd_vector* v, intptr_t count,
-                                                        int32_t elementSize,
+CSYS_API int32_t cstd_vector__constructWithVtableUninit(cstd_vector* v, intptr_t count, int32_t elementSize,
                                                         const cstd_vectorVtable* vtable);
 CSYS_API int32_t cstd_vector__constructFillWithVtable(cstd_vector* v, intptr_t count, int32_t elementSize,
                                                       const void* fill, const cstd_vectorVtable* vtable);
-CSYS_API int32_t cstd_vector__constructFromBlockWithVtable(cstd_vector* v, int32_t elementSize,
-                                                           const void* block, intptr_t count,
-                                                           const cstd_vectorVtable* vtable);
+CSYS_API int32_t cstd_vector__constructFromBlockWithVtable(cstd_vector* v, int32_t elementSize, const void* block,
+                                                           intptr_t count, const cstd_vectorVtable* vtable);
 CSYS_API int32_t cstd_vector__constructCopy(cstd_vector* v, const cstd_vector* source);
 CSYS_API int32_t cstd_vector__assign(cstd_vector* v, const cstd_vector* source);
 CSYS_API int32_t cstd_vector__assignElements(cstd_vector* v, const void* block, intptr_t count);
@@ -171,8 +165,7 @@ CSYS_API int32_t cstd_vector__getElement(cstd_vector* v, intptr_t index, void** 
 CSYS_API int32_t cstd_vector__getElementConst(const cstd_vector* v, intptr_t index, const void** element);
 /* *next receives the element after element, or null after the last. */
 CSYS_API int32_t cstd_vector__getNextElement(cstd_vector* v, const void* element, void** next);
-CSYS_API int32_t cstd_vector__getNextElementConst(const cstd_vector* v, const void* element,
-                                                  const void** next);
+CSYS_API int32_t cstd_vector__getNextElementConst(const cstd_vector* v, const void* element, const void** next);
 CSYS_API int32_t cstd_vector__insert(cstd_vector* v, intptr_t position, const void* block, intptr_t count);
 CSYS_API int32_t cstd_vector__insertElement(cstd_vector* v, intptr_t position, const void* element);
 CSYS_API int32_t cstd_vector__erase(cstd_vector* v, intptr_t position, intptr_t count);
@@ -186,8 +179,7 @@ CSYS_API int32_t cstd_vector__swap(cstd_vector* v, cstd_vector* other);
 
 /* s gets its own copy of plain's elements (element size and table too). */
 CSYS_API int32_t cstd_vectorShareable_construct(cstd_vectorShareable* s, const cstd_vector* plain,
-                                                const cstd_vectorShareableVtable* interfaceTable,
-                                                int32_t flags);
+                                                const cstd_vectorShareableVtable* interfaceTable, int32_t flags);
 CSYS_API int32_t cstd_vectorShareable_constructCopy(cstd_vectorShareable* s, const cstd_vectorShareable* source);
 CSYS_API int32_t cstd_vectorShareable_assign(cstd_vectorShareable* s, const cstd_vectorShareable* source);
 CSYS_API int32_t cstd_vectorShareable_assignElements(cstd_vectorShareable* s, const void* block, intptr_t count);
@@ -211,8 +203,8 @@ CSYS_API int32_t cstd_vectorShareable_getElementSize(const cstd_vectorShareable*
 CSYS_API int32_t cstd_vectorShareable_queryInterfaceByTypenameFinal(cstd_vectorShareable* s,
                                                                     const cstd_utf16* name, void** result);
 /* Asks the object's interface table, so that the typed name is found. */
-CSYS_API int32_t cstd_vectorShareable_queryInterfaceByTypename(cstd_vectorShareable* s,
-                                                               const cstd_utf16* name, void** result);
+CSYS_API int32_t cstd_vectorShareable_queryInterfaceByTypename(cstd_vectorShareable* s, const cstd_utf16* name,
+                                                               void** result);
 
 #ifdef __cplusplus
 }

@@ -44,15 +44,15 @@ CSYS_API int faultHit(std::atomic<csys_faultPoint*>* point, const char* name, in
 ** reads csysx::testSupportOn; once on, it counts the call and, when a fault
 ** is armed for it, runs the statement `onFault` with `faultStatus_` holding
 ** the armed status. */
-#define CSYS_FAULT_POINT(name, onFault)                                                   \
-    do {                                                                                  \
-        if (__builtin_expect(csysx::testSupportOn.load(std::memory_order_relaxed), 0)) {  \
-            static std::atomic<csys_faultPoint*> faultPoint_{nullptr};                    \
-            int32_t faultStatus_ = 0;                                                     \
-            if (csysx::faultHit(&faultPoint_, name, &faultStatus_)) {                     \
-                onFault;                                                                  \
-            }                                                                             \
-        }                                                                                 \
+#define CSYS_FAULT_POINT(name, onFault)                                                  \
+    do {                                                                                 \
+        if (__builtin_expect(csysx::testSupportOn.load(std::memory_order_relaxed), 0)) { \
+            static std::atomic<csys_faultPoint*> faultPoint_{nullptr};                   \
+            int32_t faultStatus_ = 0;                                                    \
+            if (csysx::faultHit(&faultPoint_, name, &faultStatus_)) {                    \
+                onFault;                                                                 \
+            }                                                                            \
+        }                                                                                \
     } while (0)
 #endif
 
