@@ -147,6 +147,40 @@ TEST_F(MemoryTest, CopyRectMatchesACopyFromASnapshot) {
     }
 }
 
+// Every row length around the bounds where the copy changes how it moves a
+// row (one byte, pairs of 2, 4, 8 and 16 bytes, four and eight 16-byte
+// chunks, memmove beyond 128 bytes), in each layout: rows apart, packed on
+// both sides, overlapping in both walking directions and within a row.
+TEST_F(MemoryTest, CopyRectOfEveryRowLengthMatchesACopyFromASnapshot) {
+    const int32_t lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200};
+    for (const int32_t n : lengths) {
+        const CopyCase layouts[] = {
+            {"apart", n, 3, 0, n + 5, 2000, n + 9},
+            {"packed", n, 4, 1, n, 1500, n},
+            {"overlap, target below source", n, 3, 700, n + 3, 700 + n / 2 + 1, n + 3},
+            {"overlap, target above source", n, 3, 700 + n / 2 + 1, n + 3, 700, n + 3},
+            {"packed, target just ahead", n, 3, 1100, n, 1101, n},
+        };
+        for (const CopyCase& c : layouts) {
+            SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
+            std::vector<unsigned char> buffer(3000);
+            for (size_t i = 0; i < buffer.size(); ++i) {
+                buffer[i] = static_cast<unsigned char>(i * 13 + 5);
+            }
+            std::vector<unsigned char> expected = buffer;
+            const std::vector<unsigned char> snapshot = buffer;
+            for (int64_t r = 0; r < c.rows; ++r) {
+                std::memcpy(&expected[c.targetOffset + r * c.targetPitch],
+                            &snapshot[c.sourceOffset + r * c.sourcePitch], static_cast<size_t>(c.rowBytes));
+            }
+            ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch,
+                                           buffer.data() + c.sourceOffset, buffer.data() + c.targetOffset),
+                      0);
+            EXPECT_EQ(buffer, expected);
+        }
+    }
+}
+
 TEST_F(MemoryTest, CopyRectOfNoRowsOrNoBytesCopiesNothing) {
     unsigned char source[4] = {1, 2, 3, 4};
     unsigned char target[4] = {};
@@ -186,6 +220,47 @@ TEST_F(MemoryTest, FillRectSetsThoseBytesOnly) {
         ASSERT_EQ(csys_memory_fillRect(c.value, c.rowBytes, c.rows, c.pitch, buffer.data() + c.offset), 0);
         EXPECT_EQ(buffer, expected);
     }
+}
+
+// The fill of every row length around the bounds where it changes how it
+// stores a row, rows apart (both pitch signs) and packed.
+TEST_F(MemoryTest, FillRectOfEveryRowLengthSetsThoseBytesOnly) {
+    const int32_t lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200};
+    for (const int32_t n : lengths) {
+        const FillCase layouts[] = {
+            {"rows apart", 0x5D, n, 4, n + 3, 7},
+            {"negative pitch", 0xA2, n, 3, -(n + 1), 1200},
+            {"packed", 0x33, n, 3, n, 1300},
+        };
+        for (const FillCase& c : layouts) {
+            SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
+            std::vector<unsigned char> buffer(2000, 0xEE);
+            std::vector<unsigned char> expected = buffer;
+            for (int64_t r = 0; r < c.rows; ++r) {
+                std::memset(&expected[c.offset + r * c.pitch], c.value & 0xFF, static_cast<size_t>(c.rowBytes));
+            }
+            ASSERT_EQ(csys_memory_fillRect(c.value, c.rowBytes, c.rows, c.pitch, buffer.data() + c.offset), 0);
+            EXPECT_EQ(buffer, expected);
+        }
+    }
+}
+
+// Rows spread over more memory than the caches hold are fetched ahead of
+// the stores: the same bytes, and none past the last row.
+TEST_F(MemoryTest, FillRectOfRowsFarApartSetsThoseBytesOnly) {
+    const int64_t pitch = (int64_t{1} << 20) + 3;
+    const int32_t rows = 17;
+    const int32_t rowBytes = 300;
+    std::vector<unsigned char> buffer(static_cast<size_t>(pitch * rows), 0xEE);
+    ASSERT_EQ(csys_memory_fillRect(0x81, rowBytes, rows, pitch, buffer.data() + 5), 0);
+    size_t set = 0;
+    for (size_t i = 0; i < buffer.size(); ++i) {
+        const int64_t column = static_cast<int64_t>(i) % pitch - 5;
+        const bool inRow = i >= 5 && column >= 0 && column < rowBytes;
+        ASSERT_EQ(buffer[i], inRow ? 0x81 : 0xEE) << "byte " << i;
+        set += inRow ? 1 : 0;
+    }
+    EXPECT_EQ(set, size_t{rows} * rowBytes);
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// The row loops behind the rectangle copy and fill: rows of up to
+// kShortRow bytes in a few unaligned loads and stores each, chosen once per
+// rectangle by the row length; longer rows with memmove and memset, written
+// ahead of time by prefetches when the rectangle spans more memory than the
+// caches keep.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace csys_rows {
+
+// Rows up to this many bytes are moved inline: a call of memmove or memset
+// costs as much as their bytes.
+inline constexpr int64_t kShortRow = 128;
+
+// 16 bytes in one unaligned vector load or store.
+using Chunk16 = uint64_t __attribute__((vector_size(16)));
+
+// A row of n bytes covered by K chunks of C bytes, for K / 2 * C <= n <= K * C
+// (n >= C when K is 1 or 2): the first half of the chunks from the row's
+// start, the second half ending at its end. Chunks of the two halves may
+// overlap; they then carry the same bytes.
+template <class ChunkType, int K>
+struct Cover {
+    using Chunk = ChunkType;
+    static constexpr int64_t C = sizeof(Chunk);
+    static constexpr int kHalf = K / 2;
+
+    static int64_t offset(int i, int64_t n) { return i < kHalf ? i * C : n - (K - i) * C; }
+
+    // Every load before the first store: a row that overlaps its own target
+    // is moved as memmove moves it.
+    static void move(unsigned char* target, const unsigned char* source, int64_t n) {
+        Chunk v[K];
+        for (int i = 0; i < K; ++i) {
+            __builtin_memcpy(&v[i], source + offset(i, n), sizeof(Chunk));
+        }
+        for (int i = 0; i < K; ++i) {
+            __builtin_memcpy(target + offset(i, n), &v[i], sizeof(Chunk));
+        }
+    }
+
+    static void fill(unsigned char* target, int64_t n, const Chunk& value) {
+        for (int i = 0; i < K; ++i) {
+            __builtin_memcpy(target + offset(i, n), &value, sizeof(Chunk));
+        }
+    }
+};
+
+// Calls visit.template operator()<Cover>() with the cover of rows of n
+// (1..kShortRow) bytes.
+template <class Visit>
+void withCover(int64_t n, Visit&& visit) {
+    if (n > 64) {
+        visit.template operator()<Cover<Chunk16, 8>>();
+    } else if (n > 32) {
+        visit.template operator()<Cover<Chunk16, 4>>();
+    } else if (n >= 16) {
+        visit.template operator()<Cover<Chunk16, 2>>();
+    } else if (n >= 8) {
+        visit.template operator()<Cover<uint64_t, 2>>();
+    } else if (n >= 4) {
+        visit.template operator()<Cover<uint32_t, 2>>();
+    } else if (n >= 2) {
+        visit.template operator()<Cover<uint16_t, 2>>();
+    } else {
+        visit.template operator()<Cover<uint8_t, 1>>();
+    }
+}
+
+// The value's 16 copies, and the first bytes of that as a narrower chunk.
+template <class Chunk>
+Chunk repeatedByte(int byte) {
+    const uint64_t word = uint64_t{static_cast<unsigned char>(byte)} * 0x0101010101010101u;
+    const Chunk16 wide = {word, word};
+    Chunk chunk;
+    __builtin_memcpy(&chunk, &wide, sizeof(Chunk));
+    return chunk;
+}
+
+// Row addresses are walked as integers, each row `pitch` bytes after the
+// one before (modulo 2^64 for a negative pitch).
+inline uintptr_t addressOf(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+inline unsigned char* bytesAt(uintptr_t a) { return reinterpret_cast<unsigned char*>(a); }
+inline uintptr_t step(int64_t pitch) { return static_cast<uintptr_t>(pitch); }
+
+// Rows this many bytes apart or more, over at least this many rows, reach
+// beyond what the caches hold from one row to the next: their lines are
+// fetched a few rows ahead of the stores.
+inline constexpr int64_t kFarRowsSpan = int64_t{16} << 20;
+inline constexpr int64_t kPrefetchRowsAhead = 8;
+
+inline bool rowsFarApart(int64_t rowBytes, int64_t rows, int64_t pitch) {
+    const uint64_t stride = pitch < 0 ? uint64_t{0} - static_cast<uint64_t>(pitch) : static_cast<uint64_t>(pitch);
+    return rowBytes >= 256 && rows > kPrefetchRowsAhead && stride > static_cast<uint64_t>(rowBytes) &&
+           stride >= static_cast<uint64_t>(kFarRowsSpan / rows);
+}
+
+// Asks for the lines of one row, to be written.
+inline void prefetchRowForWrite(uintptr_t row, int64_t n) {
+    for (int64_t at = 0; at < n; at += 64) {
+        __builtin_prefetch(bytesAt(row + static_cast<uintptr_t>(at)), 1, 3);
+    }
+}
+
+// Moves `rows` rows of n bytes in order from row 0.
+inline void moveRows(unsigned char* target, const unsigned char* source, int64_t n, int64_t rows,
+                     int64_t sourcePitch, int64_t targetPitch) {
+    // Every row's addresses and sizes in locals, which the stores can't change.
+    const uintptr_t from = addressOf(source);
+    const uintptr_t to = addressOf(target);
+    const uintptr_t fromStep = step(sourcePitch);
+    const uintptr_t toStep = step(targetPitch);
+    if (n <= kShortRow) {
+        withCover(n, [=]<class Cv>() {
+            uintptr_t s = from;
+            uintptr_t t = to;
+            for (int64_t r = 0; r < rows; ++r, s += fromStep, t += toStep) {
+                Cv::move(bytesAt(t), bytesAt(s), n);
+            }
+        });
+        return;
+    }
+    uintptr_t s = from;
+    uintptr_t t = to;
+    for (int64_t r = 0; r < rows; ++r, s += fromStep, t += toStep) {
+        std::memmove(bytesAt(t), bytesAt(s), static_cast<size_t>(n));
+    }
+}
+
+// Sets `rows` rows of n bytes to byte.
+inline void fillRows(unsigned char* first, int byte, int64_t n, int64_t rows, int64_t pitch) {
+    const uintptr_t start = addressOf(first);
+    const uintptr_t rowStep = step(pitch);
+    if (n <= kShortRow) {
+        withCover(n, [=]<class Cv>() {
+            const auto value = repeatedByte<typename Cv::Chunk>(byte);
+            uintptr_t p = start;
+            for (int64_t r = 0; r < rows; ++r, p += rowStep) {
+                Cv::fill(bytesAt(p), n, value);
+            }
+        });
+        return;
+    }
+    uintptr_t p = start;
+    if (rowsFarApart(n, rows, pitch)) {
+        const uintptr_t ahead = rowStep * kPrefetchRowsAhead;
+        for (int64_t r = 0; r < rows; ++r, p += rowStep) {
+            if (r + kPrefetchRowsAhead < rows) {
+                prefetchRowForWrite(p + ahead, n);
+            }
+            std::memset(bytesAt(p), byte, static_cast<size_t>(n));
+        }
+        return;
+    }
+    for (int64_t r = 0; r < rows; ++r, p += rowStep) {
+        std::memset(bytesAt(p), byte, static_cast<size_t>(n));
+    }
+}
+
+}  // namespace csys_rows
