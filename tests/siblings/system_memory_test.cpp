@@ -148,14 +148,14 @@ TEST_F(MemoryTest, CopyRectMatchesACopyFromASnapshot) {
 }
 
 // Every row length around the bounds where the copy changes how it moves a
-// row (one byte, pairs of 2, 4, 8 and 16 bytes, four and eight 16-byte
-// chunks, memmove beyond 128 bytes), in each layout: rows apart, packed on
+// row (one byte, pairs of 2, 4, 8, 16 and 32 bytes, four and eight 32-byte
+// chunks, memmove beyond 256 bytes), in each layout: rows apart, packed on
 // both sides, overlapping in both walking directions and within a row.
 TEST_F(MemoryTest, CopyRectOfEveryRowLengthMatchesACopyFromASnapshot) {
-    const int32_t lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200};
+    const int32_t lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200, 255, 256, 257};
     for (const int32_t n : lengths) {
         const CopyCase layouts[] = {
-            {"apart", n, 3, 0, n + 5, 2000, n + 9},
+            {"apart", n, 3, 0, n + 5, 2200, n + 9},
             {"packed", n, 4, 1, n, 1500, n},
             {"overlap, target below source", n, 3, 700, n + 3, 700 + n / 2 + 1, n + 3},
             {"overlap, target above source", n, 3, 700 + n / 2 + 1, n + 3, 700, n + 3},
@@ -163,7 +163,7 @@ TEST_F(MemoryTest, CopyRectOfEveryRowLengthMatchesACopyFromASnapshot) {
         };
         for (const CopyCase& c : layouts) {
             SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
-            std::vector<unsigned char> buffer(3000);
+            std::vector<unsigned char> buffer(3200);
             for (size_t i = 0; i < buffer.size(); ++i) {
                 buffer[i] = static_cast<unsigned char>(i * 13 + 5);
             }
@@ -225,7 +225,7 @@ TEST_F(MemoryTest, FillRectSetsThoseBytesOnly) {
 // The fill of every row length around the bounds where it changes how it
 // stores a row, rows apart (both pitch signs) and packed.
 TEST_F(MemoryTest, FillRectOfEveryRowLengthSetsThoseBytesOnly) {
-    const int32_t lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200};
+    const int32_t lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200, 255, 256, 257};
     for (const int32_t n : lengths) {
         const FillCase layouts[] = {
             {"rows apart", 0x5D, n, 4, n + 3, 7},
@@ -234,7 +234,7 @@ TEST_F(MemoryTest, FillRectOfEveryRowLengthSetsThoseBytesOnly) {
         };
         for (const FillCase& c : layouts) {
             SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
-            std::vector<unsigned char> buffer(2000, 0xEE);
+            std::vector<unsigned char> buffer(2400, 0xEE);
             std::vector<unsigned char> expected = buffer;
             for (int64_t r = 0; r < c.rows; ++r) {
                 std::memset(&expected[c.offset + r * c.pitch], c.value & 0xFF, static_cast<size_t>(c.rowBytes));

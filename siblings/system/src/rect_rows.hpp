@@ -13,10 +13,22 @@ namespace csys_rows {
 
 // Rows up to this many bytes are moved inline: a call of memmove or memset
 // costs as much as their bytes.
-inline constexpr int64_t kShortRow = 128;
+inline constexpr int64_t kShortRow = 256;
 
-// 16 bytes in one unaligned vector load or store.
+// A version of a row loop for processors with 32-byte vectors next to the
+// default one, chosen when the library is loaded (GCC). Not under
+// ThreadSanitizer: the chooser runs while the library is relocated, before
+// the sanitizer's runtime is ready for instrumented code.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+#define CSYS_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define CSYS_WIDE_VECTOR_CLONES
+#endif
+
+// 16 and 32 bytes in one unaligned vector load or store each, where the
+// processor has vectors of that size (two of 16 bytes otherwise).
 using Chunk16 = uint64_t __attribute__((vector_size(16)));
+using Chunk32 = uint64_t __attribute__((vector_size(32)));
 
 // A row of n bytes covered by K chunks of C bytes, for K / 2 * C <= n <= K * C
 // (n >= C when K is 1 or 2): the first half of the chunks from the row's
@@ -31,18 +43,23 @@ struct Cover {
     static int64_t offset(int i, int64_t n) { return i < kHalf ? i * C : n - (K - i) * C; }
 
     // Every load before the first store: a row that overlaps its own target
-    // is moved as memmove moves it.
-    static void move(unsigned char* target, const unsigned char* source, int64_t n) {
-        Chunk v[K];
-        for (int i = 0; i < K; ++i) {
-            __builtin_memcpy(&v[i], source + offset(i, n), sizeof(Chunk));
+    // is moved as memmove moves it. Chunk I is loaded before chunks I + 1 and
+    // on are moved, and stored after them.
+    template <int I = 0>
+    [[gnu::always_inline]] static void move(unsigned char* target, const unsigned char* source, int64_t n) {
+        Chunk v;
+        __builtin_memcpy(&v, source + offset(I, n), sizeof(Chunk));
+        if constexpr (I + 1 < K) {
+            move<I + 1>(target, source, n);
         }
-        for (int i = 0; i < K; ++i) {
-            __builtin_memcpy(target + offset(i, n), &v[i], sizeof(Chunk));
-        }
+        __builtin_memcpy(target + offset(I, n), &v, sizeof(Chunk));
     }
 
-    static void fill(unsigned char* target, int64_t n, const Chunk& value) {
+    // The byte in every byte of the chunks (`word` holds eight copies).
+    [[gnu::always_inline]] static void fill(unsigned char* target, int64_t n, uint64_t word) {
+        const Chunk32 wide = {word, word, word, word};
+        Chunk value;
+        __builtin_memcpy(&value, &wide, sizeof(Chunk));
         for (int i = 0; i < K; ++i) {
             __builtin_memcpy(target + offset(i, n), &value, sizeof(Chunk));
         }
@@ -52,11 +69,13 @@ struct Cover {
 // Calls visit.template operator()<Cover>() with the cover of rows of n
 // (1..kShortRow) bytes.
 template <class Visit>
-void withCover(int64_t n, Visit&& visit) {
-    if (n > 64) {
-        visit.template operator()<Cover<Chunk16, 8>>();
-    } else if (n > 32) {
-        visit.template operator()<Cover<Chunk16, 4>>();
+[[gnu::always_inline]] inline void withCover(int64_t n, Visit&& visit) {
+    if (n > 128) {
+        visit.template operator()<Cover<Chunk32, 8>>();
+    } else if (n > 64) {
+        visit.template operator()<Cover<Chunk32, 4>>();
+    } else if (n >= 32) {
+        visit.template operator()<Cover<Chunk32, 2>>();
     } else if (n >= 16) {
         visit.template operator()<Cover<Chunk16, 2>>();
     } else if (n >= 8) {
@@ -68,16 +87,6 @@ void withCover(int64_t n, Visit&& visit) {
     } else {
         visit.template operator()<Cover<uint8_t, 1>>();
     }
-}
-
-// The value's 16 copies, and the first bytes of that as a narrower chunk.
-template <class Chunk>
-Chunk repeatedByte(int byte) {
-    const uint64_t word = uint64_t{static_cast<unsigned char>(byte)} * 0x0101010101010101u;
-    const Chunk16 wide = {word, word};
-    Chunk chunk;
-    __builtin_memcpy(&chunk, &wide, sizeof(Chunk));
-    return chunk;
 }
 
 // Row addresses are walked as integers, each row `pitch` bytes after the
@@ -106,7 +115,7 @@ inline void prefetchRowForWrite(uintptr_t row, int64_t n) {
 }
 
 // Moves `rows` rows of n bytes in order from row 0.
-inline void moveRows(unsigned char* target, const unsigned char* source, int64_t n, int64_t rows,
+CSYS_WIDE_VECTOR_CLONES inline void moveRows(unsigned char* target, const unsigned char* source, int64_t n, int64_t rows,
                      int64_t sourcePitch, int64_t targetPitch) {
     // Every row's addresses and sizes in locals, which the stores can't change.
     const uintptr_t from = addressOf(source);
@@ -118,7 +127,7 @@ inline void moveRows(unsigned char* target, const unsigned char* source, int64_t
             uintptr_t s = from;
             uintptr_t t = to;
             for (int64_t r = 0; r < rows; ++r, s += fromStep, t += toStep) {
-                Cv::move(bytesAt(t), bytesAt(s), n);
+                Cv::template move<>(bytesAt(t), bytesAt(s), n);
             }
         });
         return;
@@ -131,15 +140,15 @@ inline void moveRows(unsigned char* target, const unsigned char* source, int64_t
 }
 
 // Sets `rows` rows of n bytes to byte.
-inline void fillRows(unsigned char* first, int byte, int64_t n, int64_t rows, int64_t pitch) {
+CSYS_WIDE_VECTOR_CLONES inline void fillRows(unsigned char* first, int byte, int64_t n, int64_t rows, int64_t pitch) {
     const uintptr_t start = addressOf(first);
     const uintptr_t rowStep = step(pitch);
     if (n <= kShortRow) {
+        const uint64_t word = uint64_t{static_cast<unsigned char>(byte)} * 0x0101010101010101u;
         withCover(n, [=]<class Cv>() {
-            const auto value = repeatedByte<typename Cv::Chunk>(byte);
             uintptr_t p = start;
             for (int64_t r = 0; r < rows; ++r, p += rowStep) {
-                Cv::fill(bytesAt(p), n, value);
+                Cv::fill(bytesAt(p), n, word);
             }
         });
         return;
