@@ -1,8 +1,9 @@
 // The row loops behind the rectangle copy and fill: rows of up to
 // kShortRow bytes in a few unaligned loads and stores each, chosen once per
-// rectangle by the row length; longer rows with memmove and memset, written
-// ahead of time by prefetches when the rectangle spans more memory than the
-// caches keep.
+// rectangle by the row length; longer rows with memmove and memset, the
+// lines of a fill's rows fetched a few rows ahead when the rows spread over
+// more memory than the caches keep. (Prefetching a copy's rows measured
+// slower than letting memmove stream them.)
 #pragma once
 
 #include <cstddef>
