@@ -89,28 +89,6 @@ inline void storeWord(uint8_t* p, uint64_t word) { storeBytes(p, word, 8); }
 // A word with its low n (0..64) bits set.
 constexpr uint64_t lowBits(int64_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
 
-// The n (1..64) pixels from bit `bit` (0..7) of p, pixel 0 in bit 0 of the
-// result: at most nine bytes, those that hold the pixels.
-inline uint64_t readBits(const uint8_t* p, int bit, int64_t n) {
-    const int64_t bytes = (bit + n + 7) >> 3;
-    uint64_t word = loadBytes(p, std::min<int64_t>(bytes, 8)) >> bit;
-    if (bytes > 8) {
-        // Only when bit + n > 64, so bit is at least 1.
-        word |= uint64_t{p[8]} << (64 - bit);
-    }
-    return word & lowBits(n);
-}
-
-// Writes the low n bits of `pixels` to the n pixels from bit `bit` of p,
-// with bit + n at most 64; the other bits of the bytes touched keep their
-// values.
-inline void mergeBits(uint8_t* p, int bit, int64_t n, uint64_t pixels) {
-    const int64_t bytes = (bit + n + 7) >> 3;
-    const uint64_t mask = lowBits(n) << bit;
-    const uint64_t old = loadBytes(p, bytes);
-    storeBytes(p, (old & ~mask) | ((pixels << bit) & mask), bytes);
-}
-
 // Sets (on) or clears the `width` pixels from bit `bit` (0..7) of p: the
 // whole bytes between a partial first and a partial last byte in one byte
 // fill.
@@ -174,12 +152,12 @@ private:
 // Copies rows of `width` pixels from bit `sourceBit` (0..7) of a source byte
 // to the pixels from bit `targetBit` (0..7) of a target byte; the bit
 // phases, masks and byte counts are worked out once for all rows of a
-// rectangle. The two byte ranges of a row must not overlap, and the
-// rows are written from the first on. Per row: the
-// pixels up to the target's first byte boundary merged into that byte, then
-// rows of up to 64 more pixels in one merge; longer ones in whole bytes
-// with memcpy when the phases meet, otherwise in whole 64-bit target words,
-// each assembled from two source words by shifts, and a last merge.
+// rectangle. The two byte ranges of a row must not overlap; the rows are
+// written from the first on. Per row: the pixels up to the target's first
+// byte boundary merged into that byte, then up to 64 more pixels in one
+// merge; longer rows in whole bytes with memcpy when the phases meet,
+// otherwise in whole 64-bit target words, each assembled from two source
+// words by shifts, and a last merge.
 class RowCopy {
 public:
     RowCopy(int sourceBit, int targetBit, int64_t width) {

@@ -127,33 +127,42 @@ const CopyCase kCopies[] = {
     {"zero pitch, one row onto itself shifted", 6, 3, 40, 0, 42, 0},
 };
 
+// Runs the copy within one buffer of `size` bytes and compares every byte
+// with a copy from a snapshot of the source.
+void expectCopyFromASnapshot(const CopyCase& c, size_t size) {
+    std::vector<unsigned char> buffer(size);
+    for (size_t i = 0; i < buffer.size(); ++i) {
+        buffer[i] = static_cast<unsigned char>(i * 7 + 1);
+    }
+    std::vector<unsigned char> expected = buffer;
+    const std::vector<unsigned char> snapshot = buffer;
+    for (int64_t r = 0; r < c.rows; ++r) {
+        std::memcpy(&expected[c.targetOffset + r * c.targetPitch], &snapshot[c.sourceOffset + r * c.sourcePitch],
+                    static_cast<size_t>(c.rowBytes));
+    }
+    ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch, buffer.data() + c.sourceOffset,
+                                   buffer.data() + c.targetOffset),
+              0);
+    EXPECT_EQ(buffer, expected);
+}
+
 TEST_F(MemoryTest, CopyRectMatchesACopyFromASnapshot) {
     for (const CopyCase& c : kCopies) {
         SCOPED_TRACE(c.what);
-        std::vector<unsigned char> buffer(256);
-        for (size_t i = 0; i < buffer.size(); ++i) {
-            buffer[i] = static_cast<unsigned char>(i * 7 + 1);
-        }
-        std::vector<unsigned char> expected = buffer;
-        const std::vector<unsigned char> snapshot = buffer;
-        for (int64_t r = 0; r < c.rows; ++r) {
-            std::memcpy(&expected[c.targetOffset + r * c.targetPitch], &snapshot[c.sourceOffset + r * c.sourcePitch],
-                        static_cast<size_t>(c.rowBytes));
-        }
-        ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch,
-                                       buffer.data() + c.sourceOffset, buffer.data() + c.targetOffset),
-                  0);
-        EXPECT_EQ(buffer, expected);
+        expectCopyFromASnapshot(c, 256);
     }
 }
 
-// Every row length around the bounds where the copy changes how it moves a
-// row (one byte, pairs of 2, 4, 8, 16 and 32 bytes, four and eight 32-byte
-// chunks, memmove beyond 256 bytes), in each layout: rows apart, packed on
-// both sides, overlapping in both walking directions and within a row.
+// Row lengths around the bounds where the copy and the fill change how they
+// move or store a row: one byte, pairs of 2, 4, 8, 16 and 32 bytes, four
+// and eight 32-byte chunks, memmove and memset beyond 256 bytes.
+const int32_t kRowLengths[] = {1,  2,  3,  4,  5,   7,   8,   9,   15,  16,  17,  31,
+                               32, 33, 63, 64, 65, 127, 128, 129, 200, 255, 256, 257};
+
+// Every row length in each layout: rows apart, packed on both sides,
+// overlapping in both walking directions and within a row.
 TEST_F(MemoryTest, CopyRectOfEveryRowLengthMatchesACopyFromASnapshot) {
-    const int32_t lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200, 255, 256, 257};
-    for (const int32_t n : lengths) {
+    for (const int32_t n : kRowLengths) {
         const CopyCase layouts[] = {
             {"apart", n, 3, 0, n + 5, 2200, n + 9},
             {"packed", n, 4, 1, n, 1500, n},
@@ -163,20 +172,7 @@ TEST_F(MemoryTest, CopyRectOfEveryRowLengthMatchesACopyFromASnapshot) {
         };
         for (const CopyCase& c : layouts) {
             SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
-            std::vector<unsigned char> buffer(3200);
-            for (size_t i = 0; i < buffer.size(); ++i) {
-                buffer[i] = static_cast<unsigned char>(i * 13 + 5);
-            }
-            std::vector<unsigned char> expected = buffer;
-            const std::vector<unsigned char> snapshot = buffer;
-            for (int64_t r = 0; r < c.rows; ++r) {
-                std::memcpy(&expected[c.targetOffset + r * c.targetPitch],
-                            &snapshot[c.sourceOffset + r * c.sourcePitch], static_cast<size_t>(c.rowBytes));
-            }
-            ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch,
-                                           buffer.data() + c.sourceOffset, buffer.data() + c.targetOffset),
-                      0);
-            EXPECT_EQ(buffer, expected);
+            expectCopyFromASnapshot(c, 3200);
         }
     }
 }
@@ -209,24 +205,28 @@ const FillCase kFills[] = {
     {"one row", 0x7E, 17, 1, 0, 30},
 };
 
+// Runs the fill in a buffer of `size` bytes and compares every byte with
+// the rows set by memset.
+void expectFillOfThoseBytesOnly(const FillCase& c, size_t size) {
+    std::vector<unsigned char> buffer(size, 0xEE);
+    std::vector<unsigned char> expected = buffer;
+    for (int64_t r = 0; r < c.rows; ++r) {
+        std::memset(&expected[c.offset + r * c.pitch], c.value & 0xFF, static_cast<size_t>(c.rowBytes));
+    }
+    ASSERT_EQ(csys_memory_fillRect(c.value, c.rowBytes, c.rows, c.pitch, buffer.data() + c.offset), 0);
+    EXPECT_EQ(buffer, expected);
+}
+
 TEST_F(MemoryTest, FillRectSetsThoseBytesOnly) {
     for (const FillCase& c : kFills) {
         SCOPED_TRACE(c.what);
-        std::vector<unsigned char> buffer(128, 0xEE);
-        std::vector<unsigned char> expected = buffer;
-        for (int64_t r = 0; r < c.rows; ++r) {
-            std::memset(&expected[c.offset + r * c.pitch], c.value & 0xFF, static_cast<size_t>(c.rowBytes));
-        }
-        ASSERT_EQ(csys_memory_fillRect(c.value, c.rowBytes, c.rows, c.pitch, buffer.data() + c.offset), 0);
-        EXPECT_EQ(buffer, expected);
+        expectFillOfThoseBytesOnly(c, 128);
     }
 }
 
-// The fill of every row length around the bounds where it changes how it
-// stores a row, rows apart (both pitch signs) and packed.
+// Every row length, rows apart (both pitch signs) and packed.
 TEST_F(MemoryTest, FillRectOfEveryRowLengthSetsThoseBytesOnly) {
-    const int32_t lengths[] = {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200, 255, 256, 257};
-    for (const int32_t n : lengths) {
+    for (const int32_t n : kRowLengths) {
         const FillCase layouts[] = {
             {"rows apart", 0x5D, n, 4, n + 3, 7},
             {"negative pitch", 0xA2, n, 3, -(n + 1), 1200},
@@ -234,13 +234,7 @@ TEST_F(MemoryTest, FillRectOfEveryRowLengthSetsThoseBytesOnly) {
         };
         for (const FillCase& c : layouts) {
             SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
-            std::vector<unsigned char> buffer(2400, 0xEE);
-            std::vector<unsigned char> expected = buffer;
-            for (int64_t r = 0; r < c.rows; ++r) {
-                std::memset(&expected[c.offset + r * c.pitch], c.value & 0xFF, static_cast<size_t>(c.rowBytes));
-            }
-            ASSERT_EQ(csys_memory_fillRect(c.value, c.rowBytes, c.rows, c.pitch, buffer.data() + c.offset), 0);
-            EXPECT_EQ(buffer, expected);
+            expectFillOfThoseBytesOnly(c, 2400);
         }
     }
 }

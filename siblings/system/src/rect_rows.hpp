@@ -96,9 +96,10 @@ inline uintptr_t addressOf(const void* p) { return reinterpret_cast<uintptr_t>(p
 inline unsigned char* bytesAt(uintptr_t a) { return reinterpret_cast<unsigned char*>(a); }
 inline uintptr_t step(int64_t pitch) { return static_cast<uintptr_t>(pitch); }
 
-// Rows this many bytes apart or more, over at least this many rows, reach
-// beyond what the caches hold from one row to the next: their lines are
-// fetched a few rows ahead of the stores.
+// Rows of a long row length spread over at least this many bytes (rows
+// times the distance between them) reach beyond what the caches keep: the
+// lines of each row are asked for kPrefetchRowsAhead rows ahead of its
+// stores.
 inline constexpr int64_t kFarRowsSpan = int64_t{16} << 20;
 inline constexpr int64_t kPrefetchRowsAhead = 8;
 
@@ -116,8 +117,8 @@ inline void prefetchRowForWrite(uintptr_t row, int64_t n) {
 }
 
 // Moves `rows` rows of n bytes in order from row 0.
-CSYS_WIDE_VECTOR_CLONES inline void moveRows(unsigned char* target, const unsigned char* source, int64_t n, int64_t rows,
-                     int64_t sourcePitch, int64_t targetPitch) {
+CSYS_WIDE_VECTOR_CLONES inline void moveRows(unsigned char* target, const unsigned char* source, int64_t n,
+                                             int64_t rows, int64_t sourcePitch, int64_t targetPitch) {
     // Every row's addresses and sizes in locals, which the stores can't change.
     const uintptr_t from = addressOf(source);
     const uintptr_t to = addressOf(target);
@@ -141,7 +142,8 @@ CSYS_WIDE_VECTOR_CLONES inline void moveRows(unsigned char* target, const unsign
 }
 
 // Sets `rows` rows of n bytes to byte.
-CSYS_WIDE_VECTOR_CLONES inline void fillRows(unsigned char* first, int byte, int64_t n, int64_t rows, int64_t pitch) {
+CSYS_WIDE_VECTOR_CLONES inline void fillRows(unsigned char* first, int byte, int64_t n, int64_t rows,
+                                             int64_t pitch) {
     const uintptr_t start = addressOf(first);
     const uintptr_t rowStep = step(pitch);
     if (n <= kShortRow) {
