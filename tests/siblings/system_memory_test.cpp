@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "csys/csys.h"
@@ -155,7 +156,8 @@ TEST_F(MemoryTest, CopyRectMatchesACopyFromASnapshot) {
 
 // Row lengths around the bounds where the copy and the fill change how they
 // move or store a row: one byte, pairs of 2, 4, 8, 16 and 32 bytes, four
-// and eight 32-byte chunks, memmove and memset beyond 256 bytes.
+// and eight 32-byte chunks, memmove (and aligned stores of the fill) beyond
+// 256 bytes.
 const int32_t kRowLengths[] = {1,  2,  3,  4,  5,   7,   8,   9,   15,  16,  17,  31,
                                32, 33, 63, 64, 65, 127, 128, 129, 200, 255, 256, 257};
 
@@ -224,17 +226,20 @@ TEST_F(MemoryTest, FillRectSetsThoseBytesOnly) {
     }
 }
 
-// Every row length, rows apart (both pitch signs) and packed.
+// Every row length, and those around the bound where the fill leaves its
+// own aligned stores for memset; rows apart (both pitch signs) and packed.
 TEST_F(MemoryTest, FillRectOfEveryRowLengthSetsThoseBytesOnly) {
-    for (const int32_t n : kRowLengths) {
+    std::vector<int32_t> lengths(std::begin(kRowLengths), std::end(kRowLengths));
+    lengths.insert(lengths.end(), {300, 2047, 2048, 2049});
+    for (const int32_t n : lengths) {
         const FillCase layouts[] = {
             {"rows apart", 0x5D, n, 4, n + 3, 7},
-            {"negative pitch", 0xA2, n, 3, -(n + 1), 1200},
-            {"packed", 0x33, n, 3, n, 1300},
+            {"negative pitch", 0xA2, n, 3, -(n + 1), 2 * (n + 1) + 9},
+            {"packed", 0x33, n, 3, n, 5},
         };
         for (const FillCase& c : layouts) {
             SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
-            expectFillOfThoseBytesOnly(c, 2400);
+            expectFillOfThoseBytesOnly(c, 5 * static_cast<size_t>(n) + 64);
         }
     }
 }

@@ -1,9 +1,10 @@
 // The row loops behind the rectangle copy and fill: rows of up to
 // kShortRow bytes in a few unaligned loads and stores each, chosen once per
-// rectangle by the row length; longer rows with memmove and memset, the
-// lines of a fill's rows fetched a few rows ahead when the rows spread over
-// more memory than the caches keep. (Prefetching a copy's rows measured
-// slower than letting memmove stream them.)
+// rectangle by the row length; a fill's rows up to kAlignedFillRow bytes in
+// stores on 32-byte boundaries between one at each end; longer rows with
+// memmove and memset, the lines of a fill's rows fetched a few rows ahead
+// when the rows spread over more memory than the caches keep. (Prefetching
+// a copy's rows measured slower than letting memmove stream them.)
 #pragma once
 
 #include <cstddef>
@@ -141,6 +142,28 @@ CSYS_WIDE_VECTOR_CLONES inline void moveRows(unsigned char* target, const unsign
     }
 }
 
+// Rows up to this many bytes beyond kShortRow are filled inline too: one
+// store at each end, the stores between them on 32-byte boundaries (a
+// store across a cache line costs two).
+inline constexpr int64_t kAlignedFillRow = 2048;
+
+// n (32 or more) bytes from p with the value.
+[[gnu::always_inline]] inline void fillAligned(uintptr_t p, int64_t n, const Chunk32& value) {
+    const uintptr_t end = p + static_cast<uintptr_t>(n);
+    __builtin_memcpy(bytesAt(p), &value, 32);
+    uintptr_t at = (p + 32) & ~uintptr_t{31};
+    for (; at + 128 <= end; at += 128) {
+        __builtin_memcpy(bytesAt(at), &value, 32);
+        __builtin_memcpy(bytesAt(at + 32), &value, 32);
+        __builtin_memcpy(bytesAt(at + 64), &value, 32);
+        __builtin_memcpy(bytesAt(at + 96), &value, 32);
+    }
+    for (; at + 32 <= end; at += 32) {
+        __builtin_memcpy(bytesAt(at), &value, 32);
+    }
+    __builtin_memcpy(bytesAt(end - 32), &value, 32);
+}
+
 // Sets `rows` rows of n bytes to byte.
 CSYS_WIDE_VECTOR_CLONES inline void fillRows(unsigned char* first, int byte, int64_t n, int64_t rows,
                                              int64_t pitch) {
@@ -164,6 +187,14 @@ CSYS_WIDE_VECTOR_CLONES inline void fillRows(unsigned char* first, int byte, int
                 prefetchRowForWrite(p + ahead, n);
             }
             std::memset(bytesAt(p), byte, static_cast<size_t>(n));
+        }
+        return;
+    }
+    if (n <= kAlignedFillRow) {
+        const uint64_t word = uint64_t{static_cast<unsigned char>(byte)} * 0x0101010101010101u;
+        const Chunk32 value = {word, word, word, word};
+        for (int64_t r = 0; r < rows; ++r, p += rowStep) {
+            fillAligned(p, n, value);
         }
         return;
     }
