@@ -188,16 +188,16 @@ private:
         if (sourceLow < targetHigh && targetLow < sourceHigh) {
             return false;
         }
-        // Copies in locals: the pixel stores could alias the records' fields.
-        const R from = *source;
-        const R to = *target;
-        const csIRegion rows = common;
-        for (int32_t row = 0; row < rows.height; ++row) {
-            const int32_t y = rows.y0 + row;
-            const csBitAddr s = PixAddr(&from, rows.x0, y);
-            const csBitAddr t = PixAddr(&to, rows.x0, y);
-            bit_rows::copyRow(s.byteAddr, s.bit, t.byteAddr, t.bit, rows.width);
-        }
+        // Every row's pixels start at the same bits, a pitch after the row
+        // above; addresses, pitches and the row plan in locals, which the
+        // pixel stores cannot change.
+        const csBitAddr s = PixAddr(source, common.x0, common.y0);
+        const csBitAddr t = PixAddr(target, common.x0, common.y0);
+        const auto sourceStep = static_cast<uintptr_t>(int64_t{source->pitch});
+        const auto targetStep = static_cast<uintptr_t>(int64_t{target->pitch});
+        const bit_rows::RowCopy copyRow(s.bit, t.bit, common.width);
+        copyRow.copyRows(reinterpret_cast<uintptr_t>(s.byteAddr), sourceStep, reinterpret_cast<uintptr_t>(t.byteAddr),
+                         targetStep, common.height);
         return true;
     }
 

@@ -89,28 +89,6 @@ inline void storeWord(uint8_t* p, uint64_t word) { storeBytes(p, word, 8); }
 // A word with its low n (0..64) bits set.
 constexpr uint64_t lowBits(int64_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
 
-// The n (1..64) pixels from bit `bit` (0..7) of p, pixel 0 in bit 0 of the
-// result: at most nine bytes, those that hold the pixels.
-inline uint64_t readBits(const uint8_t* p, int bit, int64_t n) {
-    const int64_t bytes = (bit + n + 7) >> 3;
-    uint64_t word = loadBytes(p, std::min<int64_t>(bytes, 8)) >> bit;
-    if (bytes > 8) {
-        // Only when bit + n > 64, so bit is at least 1.
-        word |= uint64_t{p[8]} << (64 - bit);
-    }
-    return word & lowBits(n);
-}
-
-// Writes the low n bits of `pixels` to the n pixels from bit `bit` of p,
-// with bit + n at most 64; the other bits of the bytes touched keep their
-// values.
-inline void mergeBits(uint8_t* p, int bit, int64_t n, uint64_t pixels) {
-    const int64_t bytes = (bit + n + 7) >> 3;
-    const uint64_t mask = lowBits(n) << bit;
-    const uint64_t old = loadBytes(p, bytes);
-    storeBytes(p, (old & ~mask) | ((pixels << bit) & mask), bytes);
-}
-
 // Sets (on) or clears the `width` pixels from bit `bit` (0..7) of p: the
 // whole bytes between a partial first and a partial last byte in one byte
 // fill.
@@ -136,61 +114,183 @@ inline void fillRow(uint8_t* p, int bit, int64_t width, bool on) {
     }
 }
 
-// Copies the `width` pixels from bit `sourceBit` (0..7) of source to the
-// pixels from bit `targetBit` (0..7) of target. The two byte ranges must
-// not overlap. Equal bit phases copy the whole bytes with memcpy; otherwise
-// the target is written in whole 64-bit words, each assembled from two
-// source words by shifts.
-inline void copyRow(const uint8_t* source, int sourceBit, uint8_t* target, int targetBit, int64_t width) {
-    // Up to the first byte boundary of the target.
-    const int64_t lead = std::min<int64_t>((8 - targetBit) & 7, width);
-    if (lead > 0) {
-        // One target byte; its pixels lie in one source byte or two.
-        unsigned pixels = unsigned{*source} >> sourceBit;
-        if (sourceBit + lead > 8) {
-            pixels |= unsigned{source[1]} << (8 - sourceBit);
+// The last n (0..64) pixels of a row moved from bit `bit` (0..7) of a source
+// byte to bit 0 of a target byte, worked out once for rows of one width:
+// the source bytes read (at most nine, only those that hold the pixels),
+// and the target bytes merged.
+class RowTail {
+public:
+    RowTail() = default;
+    RowTail(int bit, int64_t n)
+        : sourceBytes_(std::min<int64_t>((bit + n + 7) >> 3, 8)),
+          targetBytes_((n + 7) >> 3),
+          mask_(lowBits(n)),
+          bit_(bit),
+          ninth_(bit + n > 64) {}
+
+    void operator()(const uint8_t* source, uint8_t* target) const {
+        if (targetBytes_ == 0) {
+            return;
         }
-        const unsigned mask = ((1u << lead) - 1u) << targetBit;
-        *target = static_cast<uint8_t>((*target & ~mask) | ((pixels << targetBit) & mask));
-        ++target;
+        uint64_t pixels = loadBytes(source, sourceBytes_) >> bit_;
+        if (ninth_) {
+            // Only when bit + n > 64, so bit is at least 1.
+            pixels |= uint64_t{source[8]} << (64 - bit_);
+        }
+        const uint64_t old = loadBytes(target, targetBytes_);
+        storeBytes(target, (old & ~mask_) | (pixels & mask_), targetBytes_);
+    }
+
+private:
+    int64_t sourceBytes_ = 0;
+    int64_t targetBytes_ = 0;
+    uint64_t mask_ = 0;
+    int bit_ = 0;
+    bool ninth_ = false;
+};
+
+// Copies rows of `width` pixels from bit `sourceBit` (0..7) of a source byte
+// to the pixels from bit `targetBit` (0..7) of a target byte; the bit
+// phases, masks and byte counts are worked out once for all rows of a
+// rectangle. The two byte ranges of a row must not overlap; the rows are
+// written from the first on. Per row: the pixels up to the target's first
+// byte boundary merged into that byte, then up to 64 more pixels in one
+// merge; longer rows in whole bytes with memcpy when the phases meet,
+// otherwise in whole 64-bit target words, each assembled from two source
+// words by shifts, and a last merge.
+class RowCopy {
+public:
+    RowCopy(int sourceBit, int targetBit, int64_t width) {
+        const int64_t lead = std::min<int64_t>((8 - targetBit) & 7, width);
+        lead_ = Lead{lead, ((1u << lead) - 1u) << targetBit, sourceBit, targetBit, sourceBit + lead > 8};
         const int64_t next = sourceBit + lead;
-        source += next >> 3;
-        sourceBit = static_cast<int>(next & 7);
-    }
-    int64_t rest = width - lead;
-    if (rest <= 0) {
-        return;
-    }
-    if (sourceBit == 0) {
-        const int64_t full = rest >> 3;
-        std::memcpy(target, source, static_cast<size_t>(full));
-        if ((rest & 7) != 0) {
-            mergeBits(target + full, 0, rest & 7, readBits(source + full, 0, rest & 7));
+        sourceSkip_ = next >> 3;
+        targetSkip_ = lead > 0 ? 1 : 0;
+        bit_ = static_cast<int>(next & 7);
+        const int64_t rest = width - lead;
+        if (rest <= 64) {
+            words_ = 0;
+            tail_ = RowTail(bit_, rest);
+        } else if (bit_ == 0) {
+            kind_ = Kind::Bytes;
+            words_ = rest >> 3;
+            tail_ = RowTail(0, rest & 7);
+        } else {
+            kind_ = Kind::Words;
+            words_ = rest >> 6;
+            // The last source byte that holds a pixel is byte `last` after the
+            // first; no load reaches past it. The word after the last whole
+            // one may be short.
+            const int64_t last = (bit_ + rest - 1) >> 3;
+            lastNextBytes_ = std::min<int64_t>(last - 8 * words_ + 1, 8);
+            tail_ = RowTail(bit_, rest & 63);
         }
-        return;
     }
-    // The last source byte that holds a pixel: no load reaches past it.
-    const uint8_t* const sourceLast = source + ((sourceBit + rest - 1) >> 3);
-    const int64_t words = rest >> 6;
-    if (words > 0) {
-        // Each target word takes the high bits of one source word and the
-        // low bits of the next; a word needs sourceBit + 64 bits, so the next
-        // word's first byte always holds pixels, its later ones maybe not.
-        uint64_t current = loadWord(source);
-        for (int64_t w = 0; w < words; ++w) {
-            const uint8_t* const after = source + 8;
-            const int64_t available = sourceLast - after + 1;
-            const uint64_t next = available >= 8 ? loadWord(after) : loadBytes(after, available);
-            storeWord(target, (current >> sourceBit) | (next << (64 - sourceBit)));
-            current = next;
-            source = after;
-            target += 8;
+
+    // `rows` rows, the first at from and to, each a step after the one
+    // above (integer addresses, modulo 2^64). One loop for each way of
+    // moving a row's body, so that a row makes no choice the plan has made.
+    void copyRows(uintptr_t from, uintptr_t fromStep, uintptr_t to, uintptr_t toStep, int32_t rows) const {
+        // The plan in locals, taken into each row by value: no pixel store
+        // can change them.
+        const Lead lead = lead_;
+        const RowTail tail = tail_;
+        const int64_t sourceSkip = sourceSkip_;
+        const int64_t targetSkip = targetSkip_;
+        switch (kind_) {
+            case Kind::Short:
+                eachRow(from, fromStep, to, toStep, rows, [=](const uint8_t* source, uint8_t* target) {
+                    lead(source, target);
+                    tail(source + sourceSkip, target + targetSkip);
+                });
+                return;
+            case Kind::Bytes: {
+                const int64_t bytes = words_;
+                eachRow(from, fromStep, to, toStep, rows, [=](const uint8_t* source, uint8_t* target) {
+                    lead(source, target);
+                    source += sourceSkip;
+                    target += targetSkip;
+                    std::memcpy(target, source, static_cast<size_t>(bytes));
+                    tail(source + bytes, target + bytes);
+                });
+                return;
+            }
+            case Kind::Words: {
+                const ShiftedWords body{words_, lastNextBytes_, bit_};
+                eachRow(from, fromStep, to, toStep, rows, [=](const uint8_t* source, uint8_t* target) {
+                    lead(source, target);
+                    source += sourceSkip;
+                    target += targetSkip;
+                    body(source, target);
+                    tail(source + 8 * body.words, target + 8 * body.words);
+                });
+                return;
+            }
         }
-        rest &= 63;
     }
-    if (rest > 0) {
-        mergeBits(target, 0, rest, readBits(source, sourceBit, rest));
+
+private:
+    enum class Kind { Short, Bytes, Words };
+
+    // The pixels up to the target's first byte boundary: one target byte,
+    // its pixels in one source byte or two.
+    struct Lead {
+        int64_t pixels = 0;
+        unsigned mask = 0;
+        int sourceBit = 0;
+        int targetBit = 0;
+        bool twoBytes = false;
+
+        void operator()(const uint8_t* source, uint8_t* target) const {
+            if (pixels > 0) {
+                unsigned bits = unsigned{*source} >> sourceBit;
+                if (twoBytes) {
+                    bits |= unsigned{source[1]} << (8 - sourceBit);
+                }
+                *target = static_cast<uint8_t>((*target & ~mask) | ((bits << targetBit) & mask));
+            }
+        }
+    };
+
+    // The whole target words of a row whose body starts at source bit `bit`
+    // (1..7). Each target word takes the high bits of one source word and
+    // the low bits of the next; a word needs bit + 64 bits, so the next
+    // word's first byte always holds pixels, its later ones maybe not: only
+    // the word after the last whole one may be short (lastNextBytes).
+    struct ShiftedWords {
+        int64_t words;
+        int64_t lastNextBytes;
+        int bit;
+
+        void operator()(const uint8_t* source, uint8_t* target) const {
+            uint64_t current = loadWord(source);
+            for (int64_t w = 0; w + 1 < words; ++w) {
+                const uint64_t next = loadWord(source + 8);
+                storeWord(target, (current >> bit) | (next << (64 - bit)));
+                current = next;
+                source += 8;
+                target += 8;
+            }
+            const uint64_t next = loadBytes(source + 8, lastNextBytes);
+            storeWord(target, (current >> bit) | (next << (64 - bit)));
+        }
+    };
+
+    template <class Row>
+    static void eachRow(uintptr_t from, uintptr_t fromStep, uintptr_t to, uintptr_t toStep, int32_t rows, Row row) {
+        for (int32_t r = 0; r < rows; ++r, from += fromStep, to += toStep) {
+            row(reinterpret_cast<const uint8_t*>(from), reinterpret_cast<uint8_t*>(to));
+        }
     }
-}
+
+    Kind kind_ = Kind::Short;
+    Lead lead_;
+    int64_t sourceSkip_ = 0;
+    int64_t targetSkip_ = 0;
+    int bit_ = 0;        // the source bit of the first pixel after the lead
+    int64_t words_ = 0;  // whole target words, or bytes for Kind::Bytes
+    int64_t lastNextBytes_ = 0;
+    RowTail tail_;
+};
 
 }  // namespace ti::legacy::bit_rows

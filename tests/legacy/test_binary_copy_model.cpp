@@ -230,11 +230,13 @@ const Geometry kOverlaps[] = {
 
 class BinaryCopyModel : public ti_test::StandInTest {};
 
+// Widths up to 72: after a partial first target byte of up to 7 pixels,
+// the rest of a row in one merge (up to 64 pixels) or in whole words.
 TEST_F(BinaryCopyModel, RecordsApartMatchThePixelModel) {
     for (const Geometry& g : kGeometries) {
         for (int sourceBit = 0; sourceBit < 8; ++sourceBit) {
             for (int targetBit = 0; targetBit < 8; ++targetBit) {
-                for (int width = 0; width <= 70; ++width) {
+                for (int width = 0; width <= 72; ++width) {
                     ASSERT_TRUE(copyMatchesModel(g, sourceBit, targetBit, width));
                 }
             }
@@ -259,7 +261,7 @@ TEST_F(BinaryCopyModel, LongRowsMatchThePixelModel) {
     const Geometry g = {"long rows", Where::SeparateBlocks, 2, 120, -104, 3, 1, 0, 8, 0};
     for (int sourceBit = 0; sourceBit < 8; ++sourceBit) {
         for (int targetBit = 0; targetBit < 8; ++targetBit) {
-            for (const int width : {127, 128, 129, 511, 512, 700, 771}) {
+            for (const int width : {127, 128, 129, 135, 136, 137, 511, 512, 700, 771}) {
                 ASSERT_TRUE(copyMatchesModel(g, sourceBit, targetBit, width));
             }
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "csys/csys.h"
@@ -127,23 +128,54 @@ const CopyCase kCopies[] = {
     {"zero pitch, one row onto itself shifted", 6, 3, 40, 0, 42, 0},
 };
 
+// Runs the copy within one buffer of `size` bytes and compares every byte
+// with a copy from a snapshot of the source.
+void expectCopyFromASnapshot(const CopyCase& c, size_t size) {
+    std::vector<unsigned char> buffer(size);
+    for (size_t i = 0; i < buffer.size(); ++i) {
+        buffer[i] = static_cast<unsigned char>(i * 7 + 1);
+    }
+    std::vector<unsigned char> expected = buffer;
+    const std::vector<unsigned char> snapshot = buffer;
+    for (int64_t r = 0; r < c.rows; ++r) {
+        std::memcpy(&expected[c.targetOffset + r * c.targetPitch], &snapshot[c.sourceOffset + r * c.sourcePitch],
+                    static_cast<size_t>(c.rowBytes));
+    }
+    ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch, buffer.data() + c.sourceOffset,
+                                   buffer.data() + c.targetOffset),
+              0);
+    EXPECT_EQ(buffer, expected);
+}
+
 TEST_F(MemoryTest, CopyRectMatchesACopyFromASnapshot) {
     for (const CopyCase& c : kCopies) {
         SCOPED_TRACE(c.what);
-        std::vector<unsigned char> buffer(256);
-        for (size_t i = 0; i < buffer.size(); ++i) {
-            buffer[i] = static_cast<unsigned char>(i * 7 + 1);
+        expectCopyFromASnapshot(c, 256);
+    }
+}
+
+// Row lengths around the bounds where the copy and the fill change how they
+// move or store a row: one byte, pairs of 2, 4, 8, 16 and 32 bytes, four
+// and eight 32-byte chunks, memmove (and aligned stores of the fill) beyond
+// 256 bytes.
+const int32_t kRowLengths[] = {1,  2,  3,  4,  5,   7,   8,   9,   15,  16,  17,  31,
+                               32, 33, 63, 64, 65, 127, 128, 129, 200, 255, 256, 257};
+
+// Every row length in each layout: rows apart, packed on both sides,
+// overlapping in both walking directions and within a row.
+TEST_F(MemoryTest, CopyRectOfEveryRowLengthMatchesACopyFromASnapshot) {
+    for (const int32_t n : kRowLengths) {
+        const CopyCase layouts[] = {
+            {"apart", n, 3, 0, n + 5, 2200, n + 9},
+            {"packed", n, 4, 1, n, 1500, n},
+            {"overlap, target below source", n, 3, 700, n + 3, 700 + n / 2 + 1, n + 3},
+            {"overlap, target above source", n, 3, 700 + n / 2 + 1, n + 3, 700, n + 3},
+            {"packed, target just ahead", n, 3, 1100, n, 1101, n},
+        };
+        for (const CopyCase& c : layouts) {
+            SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
+            expectCopyFromASnapshot(c, 3200);
         }
-        std::vector<unsigned char> expected = buffer;
-        const std::vector<unsigned char> snapshot = buffer;
-        for (int64_t r = 0; r < c.rows; ++r) {
-            std::memcpy(&expected[c.targetOffset + r * c.targetPitch], &snapshot[c.sourceOffset + r * c.sourcePitch],
-                        static_cast<size_t>(c.rowBytes));
-        }
-        ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch,
-                                       buffer.data() + c.sourceOffset, buffer.data() + c.targetOffset),
-                  0);
-        EXPECT_EQ(buffer, expected);
     }
 }
 
@@ -175,17 +207,59 @@ const FillCase kFills[] = {
     {"one row", 0x7E, 17, 1, 0, 30},
 };
 
+// Runs the fill in a buffer of `size` bytes and compares every byte with
+// the rows set by memset.
+void expectFillOfThoseBytesOnly(const FillCase& c, size_t size) {
+    std::vector<unsigned char> buffer(size, 0xEE);
+    std::vector<unsigned char> expected = buffer;
+    for (int64_t r = 0; r < c.rows; ++r) {
+        std::memset(&expected[c.offset + r * c.pitch], c.value & 0xFF, static_cast<size_t>(c.rowBytes));
+    }
+    ASSERT_EQ(csys_memory_fillRect(c.value, c.rowBytes, c.rows, c.pitch, buffer.data() + c.offset), 0);
+    EXPECT_EQ(buffer, expected);
+}
+
 TEST_F(MemoryTest, FillRectSetsThoseBytesOnly) {
     for (const FillCase& c : kFills) {
         SCOPED_TRACE(c.what);
-        std::vector<unsigned char> buffer(128, 0xEE);
-        std::vector<unsigned char> expected = buffer;
-        for (int64_t r = 0; r < c.rows; ++r) {
-            std::memset(&expected[c.offset + r * c.pitch], c.value & 0xFF, static_cast<size_t>(c.rowBytes));
-        }
-        ASSERT_EQ(csys_memory_fillRect(c.value, c.rowBytes, c.rows, c.pitch, buffer.data() + c.offset), 0);
-        EXPECT_EQ(buffer, expected);
+        expectFillOfThoseBytesOnly(c, 128);
     }
+}
+
+// Every row length, and those around the bound where the fill leaves its
+// own aligned stores for memset; rows apart (both pitch signs) and packed.
+TEST_F(MemoryTest, FillRectOfEveryRowLengthSetsThoseBytesOnly) {
+    std::vector<int32_t> lengths(std::begin(kRowLengths), std::end(kRowLengths));
+    lengths.insert(lengths.end(), {300, 2047, 2048, 2049});
+    for (const int32_t n : lengths) {
+        const FillCase layouts[] = {
+            {"rows apart", 0x5D, n, 4, n + 3, 7},
+            {"negative pitch", 0xA2, n, 3, -(n + 1), 2 * (n + 1) + 9},
+            {"packed", 0x33, n, 3, n, 5},
+        };
+        for (const FillCase& c : layouts) {
+            SCOPED_TRACE(testing::Message() << c.what << ", rows of " << n);
+            expectFillOfThoseBytesOnly(c, 5 * static_cast<size_t>(n) + 64);
+        }
+    }
+}
+
+// Rows spread over more memory than the caches hold are fetched ahead of
+// the stores: the same bytes, and none past the last row.
+TEST_F(MemoryTest, FillRectOfRowsFarApartSetsThoseBytesOnly) {
+    const int64_t pitch = (int64_t{1} << 20) + 3;
+    const int32_t rows = 17;
+    const int32_t rowBytes = 300;
+    std::vector<unsigned char> buffer(static_cast<size_t>(pitch * rows), 0xEE);
+    ASSERT_EQ(csys_memory_fillRect(0x81, rowBytes, rows, pitch, buffer.data() + 5), 0);
+    size_t set = 0;
+    for (size_t i = 0; i < buffer.size(); ++i) {
+        const int64_t column = static_cast<int64_t>(i) % pitch - 5;
+        const bool inRow = i >= 5 && column >= 0 && column < rowBytes;
+        ASSERT_EQ(buffer[i], inRow ? 0x81 : 0xEE) << "byte " << i;
+        set += inRow ? 1 : 0;
+    }
+    EXPECT_EQ(set, size_t{rows} * rowBytes);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "csys/internal.h"
 #include "live_counts.hpp"
+#include "rect_rows.hpp"
 
 namespace {
 
@@ -53,8 +54,8 @@ void freeBlock(void* p) {
 }
 
 // The order in which copyRect may copy its rows so that no row of the
-// source is overwritten before it is read. Each row is moved with memmove,
-// so a row overlapping its own target is always fine.
+// source is overwritten before it is read. Each row is moved as memmove
+// moves it, so a row overlapping its own target is always fine.
 enum class CopyOrder { Forward, Backward, Staged };
 
 CopyOrder copyOrder(int32_t rowBytes, int32_t rows, int64_t sourcePitch, int64_t targetPitch,
@@ -145,36 +146,42 @@ int32_t csys_memory_copyRect(int32_t rowBytes, int32_t rows, int64_t sourcePitch
     }
     const auto* src = static_cast<const unsigned char*>(source);
     auto* dst = static_cast<unsigned char*>(target);
-    const size_t n = static_cast<size_t>(rowBytes);
+    const int64_t n = rowBytes;
+    if (sourcePitch == n && targetPitch == n && static_cast<uint64_t>(rows) <= SIZE_MAX / static_cast<size_t>(n)) {
+        // Rows without gaps on both sides: one run, moved as memmove moves
+        // it, which is what any safe order of its rows gives.
+        csys_rows::moveRows(dst, src, n * rows, 1, 0, 0);
+        return 0;
+    }
     switch (copyOrder(rowBytes, rows, sourcePitch, targetPitch, src, dst)) {
         case CopyOrder::Forward:
-            for (int64_t r = 0; r < rows; ++r) {
-                std::memmove(dst + r * targetPitch, src + r * sourcePitch, n);
-            }
+            csys_rows::moveRows(dst, src, n, rows, sourcePitch, targetPitch);
             return 0;
-        case CopyOrder::Backward:
-            for (int64_t r = int64_t{rows} - 1; r >= 0; --r) {
-                std::memmove(dst + r * targetPitch, src + r * sourcePitch, n);
-            }
+        case CopyOrder::Backward: {
+            // The same rows from the last one up.
+            const int64_t last = int64_t{rows} - 1;
+            csys_rows::moveRows(dst + last * targetPitch, src + last * sourcePitch, n, rows, -sourcePitch,
+                                -targetPitch);
             return 0;
+        }
         case CopyOrder::Staged:
             break;
     }
     // Overlapping rows with different pitches, or rows that overlap their
     // neighbours: no order of rows is safe in general, so the source rows
     // are gathered first, then scattered in order.
-    if (static_cast<uint64_t>(rows) > SIZE_MAX / n) {
+    if (static_cast<uint64_t>(rows) > SIZE_MAX / static_cast<size_t>(n)) {
         return CSYS_STATUS_OVERFLOW;
     }
-    auto* staged = static_cast<unsigned char*>(std::malloc(n * static_cast<size_t>(rows)));
+    auto* staged = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(n) * static_cast<size_t>(rows)));
     if (staged == nullptr) {
         return CSYS_STATUS_NO_MEMORY;
     }
     for (int64_t r = 0; r < rows; ++r) {
-        std::memcpy(staged + r * static_cast<int64_t>(n), src + r * sourcePitch, n);
+        std::memcpy(staged + r * n, src + r * sourcePitch, static_cast<size_t>(n));
     }
     for (int64_t r = 0; r < rows; ++r) {
-        std::memcpy(dst + r * targetPitch, staged + r * static_cast<int64_t>(n), n);
+        std::memcpy(dst + r * targetPitch, staged + r * n, static_cast<size_t>(n));
     }
     std::free(staged);
     return 0;
@@ -190,13 +197,12 @@ int32_t csys_memory_fillRect(int32_t value, int32_t rowBytes, int32_t rows, int6
     }
     auto* row = static_cast<unsigned char*>(first);
     const int byte = static_cast<unsigned char>(value & 0xFF);
-    if (pitch == rowBytes) {
-        std::memset(row, byte, static_cast<size_t>(rowBytes) * static_cast<size_t>(rows));
+    if (pitch == rowBytes && static_cast<uint64_t>(rows) <= SIZE_MAX / static_cast<size_t>(rowBytes)) {
+        // Rows without gaps: one run.
+        csys_rows::fillRows(row, byte, int64_t{rowBytes} * rows, 1, 0);
         return 0;
     }
-    for (int32_t r = 0; r < rows; ++r) {
-        std::memset(row + static_cast<int64_t>(r) * pitch, byte, static_cast<size_t>(rowBytes));
-    }
+    csys_rows::fillRows(row, byte, rowBytes, rows, pitch);
     return 0;
 }
 
