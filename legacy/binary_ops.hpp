@@ -177,7 +177,8 @@ private:
     // order gives. False (nothing written) when that does not hold, or when
     // the coordinates of `common` would leave the int32 range.
     static bool copyRowsApart(const R* source, R* target, const csIRegion& common) {
-        if (int64_t{common.x0} + common.width - 1 > INT32_MAX || int64_t{common.y0} + common.height - 1 > INT32_MAX) {
+        if (int64_t{common.x0} + common.width - 1 > INT32_MAX ||
+            int64_t{common.y0} + common.height - 1 > INT32_MAX) {
             return false;
         }
         uintptr_t sourceLow, sourceHigh, targetLow, targetHigh;
@@ -196,8 +197,8 @@ private:
         const auto sourceStep = static_cast<uintptr_t>(int64_t{source->pitch});
         const auto targetStep = static_cast<uintptr_t>(int64_t{target->pitch});
         const bit_rows::RowCopy copyRow(s.bit, t.bit, common.width);
-        copyRow.copyRows(reinterpret_cast<uintptr_t>(s.byteAddr), sourceStep, reinterpret_cast<uintptr_t>(t.byteAddr),
-                         targetStep, common.height);
+        copyRow.copyRows(reinterpret_cast<uintptr_t>(s.byteAddr), sourceStep,
+                         reinterpret_cast<uintptr_t>(t.byteAddr), targetStep, common.height);
         return true;
     }
 

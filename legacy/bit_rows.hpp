@@ -122,11 +122,8 @@ class RowTail {
 public:
     RowTail() = default;
     RowTail(int bit, int64_t n)
-        : sourceBytes_(std::min<int64_t>((bit + n + 7) >> 3, 8)),
-          targetBytes_((n + 7) >> 3),
-          mask_(lowBits(n)),
-          bit_(bit),
-          ninth_(bit + n > 64) {}
+        : sourceBytes_(std::min<int64_t>((bit + n + 7) >> 3, 8)), targetBytes_((n + 7) >> 3), mask_(lowBits(n)),
+          bit_(bit), ninth_(bit + n > 64) {}
 
     void operator()(const uint8_t* source, uint8_t* target) const {
         if (targetBytes_ == 0) {
@@ -277,7 +274,8 @@ private:
     };
 
     template <class Row>
-    static void eachRow(uintptr_t from, uintptr_t fromStep, uintptr_t to, uintptr_t toStep, int32_t rows, Row row) {
+    static void eachRow(uintptr_t from, uintptr_t fromStep, uintptr_t to, uintptr_t toStep, int32_t rows,
+                        Row row) {
         for (int32_t r = 0; r < rows; ++r, from += fromStep, to += toStep) {
             row(reinterpret_cast<const uint8_t*>(from), reinterpret_cast<uint8_t*>(to));
         }

@@ -67,7 +67,8 @@ csBImage makeRecord(std::vector<Arena>& arenas, const Place& p) {
 csIRegion intersection(const csIRegion& a, const csIRegion& b) {
     const int x0 = std::max(a.x0, b.x0);
     const int y0 = std::max(a.y0, b.y0);
-    return {x0, y0, std::min(a.x0 + a.width, b.x0 + b.width) - x0, std::min(a.y0 + a.height, b.y0 + b.height) - y0};
+    return {x0, y0, std::min(a.x0 + a.width, b.x0 + b.width) - x0,
+            std::min(a.y0 + a.height, b.y0 + b.height) - y0};
 }
 
 // The bytes of a record's pixels relative to its offset: [low, high).
@@ -158,9 +159,9 @@ struct Geometry {
     Where where;
     int rows;
     int sourcePitch, targetPitch;
-    int dx, dy;                        // target region's corner relative to source's
+    int dx, dy;                          // target region's corner relative to source's
     int sourceBitExtra, targetBitExtra;  // added to the start bits: beyond 0..7
-    int64_t overlap;                   // target bytes after source's (Overlapping)
+    int64_t overlap;                     // target bytes after source's (Overlapping)
 };
 
 // Runs Copy on records of the geometry and compares every byte with the

@@ -141,8 +141,8 @@ void expectCopyFromASnapshot(const CopyCase& c, size_t size) {
         std::memcpy(&expected[c.targetOffset + r * c.targetPitch], &snapshot[c.sourceOffset + r * c.sourcePitch],
                     static_cast<size_t>(c.rowBytes));
     }
-    ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch, buffer.data() + c.sourceOffset,
-                                   buffer.data() + c.targetOffset),
+    ASSERT_EQ(csys_memory_copyRect(c.rowBytes, c.rows, c.sourcePitch, c.targetPitch,
+                                   buffer.data() + c.sourceOffset, buffer.data() + c.targetOffset),
               0);
     EXPECT_EQ(buffer, expected);
 }
@@ -158,7 +158,7 @@ TEST_F(MemoryTest, CopyRectMatchesACopyFromASnapshot) {
 // move or store a row: one byte, pairs of 2, 4, 8, 16 and 32 bytes, four
 // and eight 32-byte chunks, memmove (and aligned stores of the fill) beyond
 // 256 bytes.
-const int32_t kRowLengths[] = {1,  2,  3,  4,  5,   7,   8,   9,   15,  16,  17,  31,
+const int32_t kRowLengths[] = {1,  2,  3,  4,  5,  7,   8,   9,   15,  16,  17,  31,
                                32, 33, 63, 64, 65, 127, 128, 129, 200, 255, 256, 257};
 
 // Every row length in each layout: rows apart, packed on both sides,

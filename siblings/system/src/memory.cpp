@@ -81,8 +81,8 @@ CopyOrder copyOrder(int32_t rowBytes, int32_t rows, int64_t sourcePitch, int64_t
         // Walking the rows moves both sides by the same pitch: the target
         // must not run ahead of the source in the walking direction. (Rows
         // closer together would overlap their neighbours' sources too.)
-        const bool targetAhead = (reinterpret_cast<uintptr_t>(dst) > reinterpret_cast<uintptr_t>(src)) ==
-                                 (sourcePitch > 0);
+        const bool targetAhead =
+            (reinterpret_cast<uintptr_t>(dst) > reinterpret_cast<uintptr_t>(src)) == (sourcePitch > 0);
         return targetAhead ? CopyOrder::Backward : CopyOrder::Forward;
     }
     return CopyOrder::Staged;
@@ -154,9 +154,7 @@ int32_t csys_memory_copyRect(int32_t rowBytes, int32_t rows, int64_t sourcePitch
         return 0;
     }
     switch (copyOrder(rowBytes, rows, sourcePitch, targetPitch, src, dst)) {
-        case CopyOrder::Forward:
-            csys_rows::moveRows(dst, src, n, rows, sourcePitch, targetPitch);
-            return 0;
+        case CopyOrder::Forward: csys_rows::moveRows(dst, src, n, rows, sourcePitch, targetPitch); return 0;
         case CopyOrder::Backward: {
             // The same rows from the last one up.
             const int64_t last = int64_t{rows} - 1;
@@ -164,8 +162,7 @@ int32_t csys_memory_copyRect(int32_t rowBytes, int32_t rows, int64_t sourcePitch
                                 -targetPitch);
             return 0;
         }
-        case CopyOrder::Staged:
-            break;
+        case CopyOrder::Staged: break;
     }
     // Overlapping rows with different pitches, or rows that overlap their
     // neighbours: no order of rows is safe in general, so the source rows
