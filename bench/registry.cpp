@@ -54,11 +54,9 @@ benchmark::internal::Benchmark* add(Case c, const std::string& impl, const std::
     return benchmark::RegisterBenchmark(name.c_str(), std::move(body));
 }
 
-void addScaling(Scaling c, Body body) {
+void addScaling(Scaling c, ScaledBody body) {
     const auto i = static_cast<size_t>(c);
-    const std::string name = std::string("scale_") + kScalingNames[i] + "/" + kOurs + "/" + kScalingSharing[i];
-    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name.c_str(), std::move(body));
-    b->UseRealTime();
+    const std::string base = std::string("scale_") + kScalingNames[i] + "/" + kOurs + "/" + kScalingSharing[i];
     std::vector<int> counts(std::begin(kThreads), std::end(kThreads));
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     if (cores > 0 && std::find(counts.begin(), counts.end(), cores) == counts.end()) {
@@ -66,7 +64,10 @@ void addScaling(Scaling c, Body body) {
     }
     std::sort(counts.begin(), counts.end());
     for (const int n : counts) {
-        b->Threads(n);
+        const std::string name = base + "/threads:" + std::to_string(n);
+        benchmark::RegisterBenchmark(name.c_str(), [body, n](benchmark::State& state) {
+            body(state, n);
+        })->UseManualTime();
     }
 }
 

@@ -40,7 +40,10 @@ inline benchmark::internal::Benchmark* add(Case c, const std::string& impl, int 
 
 // Registers scale_<case>/ours/<sharing> in real time on each thread count
 // of the table and on as many threads as the machine has CPUs.
-void addScaling(Scaling c, Body body);
+// A scaling case's body, run by the benchmark's thread for every measuring
+// window with the number of worker threads it is to start.
+using ScaledBody = std::function<void(benchmark::State&, int threads)>;
+void addScaling(Scaling c, ScaledBody body);
 
 // Throughput counters: bytes or items (pixels, calls, elements) handled by
 // one iteration.
