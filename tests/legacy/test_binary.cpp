@@ -233,6 +233,35 @@ TEST_F(Binary, SinglePixels) {
     EXPECT_EQ(image->originAddr[0], 0x01);
 }
 
+// Every value other than 0 turns the pixel on, even ones and negative ones
+// included; 0 turns it off. The value comes back as passed, and the other
+// bits of the byte keep theirs.
+TEST_F(Binary, AnyNonZeroValuePutsAOne) {
+    using Put = int (*)(csBImage*, int, int, int);
+    const struct {
+        const char* name;
+        Put put;
+    } puts[] = {{"CPut", csBImageCPut}, {"FPut", csBImageFPut}, {"ZPut", csBImageZPut}};
+    Held<csBImage> image(csBImageCreate(16, 1));
+    ASSERT_NE(image.get(), nullptr);
+    for (const auto& p : puts) {
+        for (const int value : {1, 2, 4, 0x100, 0x10000, -1, -2, INT_MIN, INT_MAX}) {
+            for (const int x : {0, 5, 8, 15}) {
+                SCOPED_TRACE(::testing::Message() << p.name << " value " << value << " x " << x);
+                const uint8_t other = x % 2 == 0 ? 0x5A : 0xA5;
+                std::memset(image->originAddr, other, 2);
+                const uint8_t bit = static_cast<uint8_t>(1u << (x % 8));
+                EXPECT_EQ(p.put(image.get(), x, 0, value), value);
+                EXPECT_EQ(csBImageCGet(image.get(), x, 0), 1);
+                EXPECT_EQ(image->originAddr[x / 8], other | bit);
+                EXPECT_EQ(image->originAddr[1 - x / 8], other);
+                EXPECT_EQ(p.put(image.get(), x, 0, 0), 0);
+                EXPECT_EQ(image->originAddr[x / 8], other & ~bit);
+            }
+        }
+    }
+}
+
 // Copy moves each common pixel to the same coordinates, whatever bit each
 // record puts a column at.
 TEST_F(Binary, CopyBetweenAnyOriginBits) {

@@ -37,7 +37,7 @@ struct Masters {
         : a(s.bound ? OwnedView(Alloc{8, 6, 8, 1}) : OwnedView(Unbound{})),
           b(s.bound ? OwnedView(Alloc{5, 5, 5, 1}) : OwnedView(Unbound{})), xformIn(s.xformIn), scenario(s) {
         if (s.bound) {
-            EXPECT_EQ(cimg_imageConst_windowRootPixels(a.get(), 1, 1, 4, 3, nullptr), 0);
+            EXPECT_EQ(cimg_imageConst_windowRootPixels(a.get(), 1, 2, 4, 3, nullptr), 0);
             winA = windowOf(a.get());
             winB = windowOf(b.get());
         } else {

@@ -49,8 +49,9 @@ TEST_P(ClipTest, ClipsToTheRootPixelBlock) {
     const auto& [c, entry] = GetParam();
     OwnedView view(Alloc{kRootWidth, kRootHeight, 10, 1});
     // Start from a window other than the whole block, with image origin
-    // (10, 20) for root pixel (0, 0).
-    ASSERT_EQ(cimg_imageConst_windowRootPixels(view.get(), 1, 1, 2, 2, nullptr), 0);
+    // (10, 20) for root pixel (0, 0). The window's root corner (1, 2) differs
+    // on the two axes, so a y taken from the x fields shows.
+    ASSERT_EQ(cimg_imageConst_windowRootPixels(view.get(), 1, 2, 2, 2, nullptr), 0);
     view.setImageOrigin(10, 20);
     const ViewState before = stateOf(*view);
 
