@@ -6,7 +6,6 @@
 #pragma once
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -87,12 +86,7 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
 
     // One multiplication and two additions (plus the split of b into byte and
     // bit); the pixel may be anywhere the caller says.
-    static csBitAddr PixAddr(const R* image, int x, int y) {
-        const int64_t b = int64_t{image->originBit} + x;
-        return {reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(image->originAddr) +
-                                           static_cast<uintptr_t>(int64_t{y} * image->pitch + (b >> 3))),
-                static_cast<int32_t>(b & 7)};
-    }
+    static csBitAddr PixAddr(const R* image, int x, int y) { return bitAddr(image, x, y); }
     static csBitAddr FPixAddr(const R* image, int x, int y) { return PixAddr(image, x, y); }
     static csBitAddr LowAddr(const R* image) { return PixAddr(image, image->region.x0, image->region.y0); }
 
@@ -158,6 +152,17 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
     static R* FlushPixels(R* image) { return image; }
 
 private:
+    // The addressing rule in exact arithmetic: also the columns and rows of a
+    // region that reaches past the int32 range have their own bits. The
+    // product and the sums stay within int64 for any int32 pitch and any
+    // coordinate below 2^32.
+    static csBitAddr bitAddr(const R* image, int64_t x, int64_t y) {
+        const int64_t b = image->originBit + x;
+        return {reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(image->originAddr) +
+                                           static_cast<uintptr_t>(y * image->pitch + (b >> 3))),
+                static_cast<int32_t>(b & 7)};
+    }
+
     // The bytes [low, high) that hold a record's pixels of `common`, as
     // integer addresses, or false when they don't form a range.
     static bool pixelSpan(const R* image, const csIRegion& common, uintptr_t* low, uintptr_t* high) {
@@ -174,13 +179,8 @@ private:
     // The whole-row copy, taken when the bytes that the source's pixels lie
     // in and those of the target's are disjoint: then no write can change a
     // later read, and any order of the writes gives what the pixel-by-pixel
-    // order gives. False (nothing written) when that does not hold, or when
-    // the coordinates of `common` would leave the int32 range.
+    // order gives. False (nothing written) when that does not hold.
     static bool copyRowsApart(const R* source, R* target, const csIRegion& common) {
-        if (int64_t{common.x0} + common.width - 1 > INT32_MAX ||
-            int64_t{common.y0} + common.height - 1 > INT32_MAX) {
-            return false;
-        }
         uintptr_t sourceLow, sourceHigh, targetLow, targetHigh;
         if (!pixelSpan(source, common, &sourceLow, &sourceHigh) ||
             !pixelSpan(target, common, &targetLow, &targetHigh)) {
@@ -203,13 +203,15 @@ private:
     }
 
     // One pixel at a time, row by row from the top and from the left in each
-    // row: the order decides the outcome when the pixels share bytes.
+    // row: the order decides the outcome when the pixels share bytes. The
+    // coordinates are exact, as the whole-row copy's are: a column past
+    // INT32_MAX is the next one, not one at INT32_MIN.
     static void copyPixels(const R* source, R* target, const csIRegion& common) {
-        for (int32_t row = 0; row < common.height; ++row) {
-            const int32_t y = wrapAdd(common.y0, row);
-            for (int32_t column = 0; column < common.width; ++column) {
-                const int32_t x = wrapAdd(common.x0, column);
-                writeBit(PixAddr(target, x, y), readBit(PixAddr(source, x, y)));
+        for (int64_t row = 0; row < common.height; ++row) {
+            const int64_t y = common.y0 + row;
+            for (int64_t column = 0; column < common.width; ++column) {
+                const int64_t x = common.x0 + column;
+                writeBit(bitAddr(target, x, y), readBit(bitAddr(source, x, y)));
             }
         }
     }

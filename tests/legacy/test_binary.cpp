@@ -55,6 +55,7 @@ TEST_F(Binary, CreateRefusesSizesThatCannotBeRepresented) {
     ASSERT_TRUE(ti::legacy::blockBytes(1 << 20, 4096, 120, &bytes));
     EXPECT_EQ(bytes, (size_t{1} << 32) + 120);
     EXPECT_FALSE(ti::legacy::blockBytes(INT64_MAX, 3, 120, &bytes));
+    EXPECT_FALSE(ti::legacy::blockBytes(-1, 1, 120, &bytes));
     EXPECT_FALSE(ti::legacy::blockBytes(1, -1, 120, &bytes));
     EXPECT_FALSE(ti::legacy::blockBytes(1, 1, SIZE_MAX, &bytes));
 }

@@ -50,10 +50,11 @@ struct BitPos {
 int64_t floorDiv8(int64_t b) { return b >= 0 ? b / 8 : -((-b + 7) / 8); }
 
 // Pixel (x, y) of the record: column x - x0 of row y - y0 of the memory the
-// record was made over, counted from the origin bit.
-BitPos pixelOf(const Place& p, int x, int y) {
-    const int64_t b = int64_t{p.originBit} + (x - p.region.x0);
-    return {p.offset + int64_t{y - p.region.y0} * p.pitch + floorDiv8(b), static_cast<int>(b - 8 * floorDiv8(b))};
+// record was made over, counted from the origin bit. Coordinates are exact:
+// a region may reach past INT32_MAX.
+BitPos pixelOf(const Place& p, int64_t x, int64_t y) {
+    const int64_t b = p.originBit + (x - p.region.x0);
+    return {p.offset + (y - p.region.y0) * p.pitch + floorDiv8(b), static_cast<int>(b - 8 * floorDiv8(b))};
 }
 
 csBImage makeRecord(std::vector<Arena>& arenas, const Place& p) {
@@ -64,11 +65,14 @@ csBImage makeRecord(std::vector<Arena>& arenas, const Place& p) {
     return image;
 }
 
-csIRegion intersection(const csIRegion& a, const csIRegion& b) {
-    const int x0 = std::max(a.x0, b.x0);
-    const int y0 = std::max(a.y0, b.y0);
-    return {x0, y0, std::min(a.x0 + a.width, b.x0 + b.width) - x0,
-            std::min(a.y0 + a.height, b.y0 + b.height) - y0};
+// The common part as [x0, x1) x [y0, y1) in exact arithmetic.
+struct Span {
+    int64_t x0, y0, x1, y1;
+};
+Span intersection(const csIRegion& a, const csIRegion& b) {
+    return {std::max<int64_t>(a.x0, b.x0), std::max<int64_t>(a.y0, b.y0),
+            std::min(int64_t{a.x0} + a.width, int64_t{b.x0} + b.width),
+            std::min(int64_t{a.y0} + a.height, int64_t{b.y0} + b.height)};
 }
 
 // The bytes of a record's pixels relative to its offset: [low, high).
@@ -76,8 +80,8 @@ void pixelBytes(Place p, int64_t* low, int64_t* high) {
     p.offset = 0;
     *low = 0;
     *high = 0;
-    for (int y = p.region.y0; y < p.region.y0 + p.region.height; ++y) {
-        for (int x = p.region.x0; x < p.region.x0 + p.region.width; ++x) {
+    for (int64_t y = p.region.y0; y < int64_t{p.region.y0} + p.region.height; ++y) {
+        for (int64_t x = p.region.x0; x < int64_t{p.region.x0} + p.region.width; ++x) {
             const int64_t byte = pixelOf(p, x, y).byte;
             *low = std::min(*low, byte);
             *high = std::max(*high, byte + 1);
@@ -102,9 +106,9 @@ void setBitAt(Arena& a, BitPos at, int value) {
 // byte read or written.
 void modelCopy(std::vector<Arena>& arenas, std::vector<std::vector<int64_t>>& touched, const Place& s,
                const Place& t) {
-    const csIRegion common = intersection(s.region, t.region);
-    for (int y = common.y0; y < common.y0 + common.height; ++y) {
-        for (int x = common.x0; x < common.x0 + common.width; ++x) {
+    const Span common = intersection(s.region, t.region);
+    for (int64_t y = common.y0; y < common.y1; ++y) {
+        for (int64_t x = common.x0; x < common.x1; ++x) {
             const BitPos from = pixelOf(s, x, y);
             const BitPos to = pixelOf(t, x, y);
             touched[s.arena].push_back(from.byte);
@@ -164,14 +168,19 @@ struct Geometry {
     int64_t overlap;                     // target bytes after source's (Overlapping)
 };
 
+// The top-left corner of the source's region.
+struct Corner {
+    int x0, y0;
+};
+
 // Runs Copy on records of the geometry and compares every byte with the
 // model; returns false (after reporting) at the first difference.
-bool copyMatchesModel(const Geometry& g, int sourceBit, int targetBit, int width) {
+bool copyMatchesModel(const Geometry& g, int sourceBit, int targetBit, int width, Corner corner = {3, -2}) {
     const int64_t arenaBytes = g.where == Where::FarApartInOneBlock ? 1 << 16 : 1024;
     std::vector<Arena> arenas(g.where == Where::SeparateBlocks ? 2 : 1, Arena(static_cast<size_t>(arenaBytes)));
-    Place s{0, 0, sourceBit + g.sourceBitExtra, g.sourcePitch, region(3, -2, width, g.rows)};
+    Place s{0, 0, sourceBit + g.sourceBitExtra, g.sourcePitch, region(corner.x0, corner.y0, width, g.rows)};
     Place t{g.where == Where::SeparateBlocks ? 1 : 0, 0, targetBit + g.targetBitExtra, g.targetPitch,
-            region(3 + g.dx, -2 + g.dy, width, g.rows)};
+            region(corner.x0 + g.dx, corner.y0 + g.dy, width, g.rows)};
     placeAt(s, 256);
     placeAt(t, g.where == Where::FarApartInOneBlock ? arenaBytes - 512 : 256);
     if (g.where == Where::Overlapping) {
@@ -189,7 +198,8 @@ bool copyMatchesModel(const Geometry& g, int sourceBit, int targetBit, int width
     csBImage* result = csBImageCopy(&source, &target);
     poisonUntouched(arenas, touched, false);
 
-    const std::string where = std::string(g.name) + ": bits " + std::to_string(sourceBit) + " -> " +
+    const std::string where = std::string(g.name) + " at (" + std::to_string(corner.x0) + ", " +
+                              std::to_string(corner.y0) + "): bits " + std::to_string(sourceBit) + " -> " +
                               std::to_string(targetBit) + ", width " + std::to_string(width);
     EXPECT_EQ(result, &target) << where;
     EXPECT_TRUE(before.typeDesc == target.typeDesc && sameRegion(before.region, target.region) &&
@@ -218,6 +228,7 @@ const Geometry kGeometries[] = {
     {"odd and negative pitches", Where::SeparateBlocks, 3, -19, 13, 2, -1, 0, 0, 0},
     {"origin bits beyond 0..7", Where::SeparateBlocks, 2, 16, -16, 1, 0, 16, -8, 0},
     {"far apart in one block", Where::FarApartInOneBlock, 4, 16, -24, -3, 2, 8, 0, 0},
+    {"rows above the target's", Where::SeparateBlocks, 2, 16, 16, 1, 3, 0, 0, 0},
 };
 
 const Geometry kOverlaps[] = {
@@ -269,13 +280,33 @@ TEST_F(BinaryCopyModel, LongRowsMatchThePixelModel) {
     }
 }
 
+// Regions that reach past INT32_MAX (moved there, as MoveTo allows): the
+// columns and rows beyond it are copied as the next ones, by the whole-row
+// copy and pixel by pixel alike, and no other byte is touched.
+TEST_F(BinaryCopyModel, RegionsPastTheInt32RangeMatchThePixelModel) {
+    const Geometry apart = {"apart", Where::SeparateBlocks, 3, 16, 16, -2, -1, 0, 0, 0};
+    const Geometry overlapping = {"overlapping", Where::Overlapping, 3, 16, 16, 0, 0, 0, 0, 1};
+    for (const Corner corner :
+         {Corner{INT32_MAX - 20, 0}, Corner{0, INT32_MAX - 1}, Corner{INT32_MAX, INT32_MAX}}) {
+        for (const Geometry* g : {&apart, &overlapping}) {
+            for (const int sourceBit : {0, 3}) {
+                for (const int targetBit : {0, 5}) {
+                    for (const int width : {1, 21, 22, 70}) {
+                        ASSERT_TRUE(copyMatchesModel(*g, sourceBit, targetBit, width, corner));
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Set against the model: every pixel of the region becomes the value, every
 // other bit keeps its value, and no other byte is read or written.
 TEST_F(BinaryCopyModel, SetMatchesThePixelModel) {
     struct Case {
         int rows, pitch;  // pitch 0: the row's bytes exactly
     };
-    for (const Case c : {Case{1, 16}, Case{3, 0}, Case{2, -13}, Case{4, 24}}) {
+    for (const Case c : {Case{1, 16}, Case{3, 0}, Case{2, -13}, Case{4, 24}, Case{0, 16}}) {
         for (const int originBit : {0, 1, 2, 3, 4, 5, 6, 7, 13, -6}) {
             for (int width = 0; width <= 70; ++width) {
                 for (const int value : {0, 1, -7}) {

@@ -2,6 +2,7 @@
 // record types, once per pixel type.
 #include <climits>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "tests/legacy/legacy_api.hpp"
@@ -277,9 +278,14 @@ TYPED_TEST(ByteCreate, SetSizeKeepsAMatchingRecordAndReplacesAnyOther) {
     EXPECT_EQ(A::X0(slot), 30);
     EXPECT_EQ(csys_test_callCount("csys_memory_free_internal"), 0);
 
-    EXPECT_NE(A::SetSize(&slot, 4, 6), nullptr);
-    EXPECT_EQ(csys_test_callCount("csys_memory_free_internal"), 1);
-    EXPECT_TRUE(sameRegion(slot->region, region(0, 0, 4, 6)));
+    // The same width and another height, then both extents other: each
+    // replaces the record.
+    int freed = 0;
+    for (const auto& [width, height] : {std::pair{6, 5}, std::pair{4, 6}}) {
+        EXPECT_NE(A::SetSize(&slot, width, height), nullptr);
+        EXPECT_EQ(csys_test_callCount("csys_memory_free_internal"), ++freed);
+        EXPECT_TRUE(sameRegion(slot->region, region(0, 0, width, height)));
+    }
 
     // The old record is gone before the new one fails: the slot holds null.
     csys_test_failCall("csys_memory_allocCacheAligned64_internal", 1, CSYS_STATUS_NO_MEMORY);

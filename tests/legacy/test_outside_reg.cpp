@@ -77,7 +77,8 @@ TYPED_TEST(OutsideReg, FillsTheRegionOutsideTheRectangleOnly) {
 
 // Regions and rectangles whose edges lie beyond the int32 range: a strip
 // that reaches past it still fills every pixel of the region outside the
-// rectangle, and nothing else.
+// rectangle, and nothing else. Columns of a region past INT32_MAX have no
+// int32 coordinates; no strip reaches them and they keep their values.
 struct EdgeCase {
     const char* name;
     csIRegion record;  // a one-row record, moved there
@@ -91,6 +92,8 @@ const EdgeCase kEdgeCases[] = {
     {"region at INT32_MIN rows", region(-12, INT32_MIN, 8, 1), region(-2, 2, 9, 0)},
     {"rectangle from INT32_MIN over the region", region(3, 7, 10, 1),
      region(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX)},
+    {"rectangle reaching past INT32_MAX rows", region(0, INT32_MAX, 10, 1), region(3, 5, 4, INT32_MAX)},
+    {"region reaching past INT32_MAX", region(INT32_MAX - 9, 0, 12, 1), region(INT32_MAX - 5, 0, 6, 1)},
 };
 
 bool within64(const csIRegion& r, int64_t x, int64_t y) {
@@ -107,10 +110,12 @@ TYPED_TEST(OutsideReg, StripsBeyondTheInt32RangeFillTheirPixels) {
         A::MoveTo(image.get(), c.record.x0, c.record.y0);
         A::Set(image.get(), P(1));
         A::SetOutsideReg(image.get(), &c.inside, P(99));
+        // Pixel i of the row, at LowAddr + i.
+        const P* row = A::LowAddr(image.get());
         for (int i = 0; i < c.record.width; ++i) {
-            const int x = c.record.x0 + i;
-            const bool fill = !within64(c.inside, x, c.record.y0);
-            EXPECT_EQ(A::CGet(image.get(), x, c.record.y0), fill ? P(99) : P(1)) << "pixel " << i;
+            const int64_t x = int64_t{c.record.x0} + i;
+            const bool fill = x <= INT32_MAX && !within64(c.inside, x, c.record.y0);
+            EXPECT_EQ(row[i], fill ? P(99) : P(1)) << "pixel " << i;
         }
     }
 }
