@@ -28,6 +28,7 @@ constexpr intptr_t kMaxBytes = PTRDIFF_MAX;
 constexpr int kStored = 3;
 constexpr int kPlaces = 5;  // kStored in storage, the rest heap pointers
 constexpr int32_t kBlockMax = 8;
+constexpr size_t kMaxElements = 256;  // per vector, to keep an input's work small
 
 struct Model {
     enum State { RAW, LIVE, ENDED } state = RAW;  // ENDED: a heap block whose vector is ended
@@ -157,7 +158,8 @@ private:
     }
     // A position near [0, size], sometimes an edge value.
     intptr_t position(size_t size) {
-        return in_.range(0, 5) == 0 ? static_cast<intptr_t>(in_.coord()) : in_.range(-1, static_cast<int32_t>(size) + 1);
+        return in_.range(0, 5) == 0 ? static_cast<intptr_t>(in_.coord())
+                                    : in_.range(-1, static_cast<int32_t>(size) + 1);
     }
 
     template <class V>
@@ -253,7 +255,8 @@ private:
     void checkPlaces(Places<typename Ops::V>& places, int op) {
         for (int i = 0; i < kPlaces; ++i) {
             const Model& m = places.model[i];
-            if (Places<typename Ops::V>::onHeap(i) && (places.heap[i - kStored] == nullptr) != (m.state == Model::RAW)) {
+            if (Places<typename Ops::V>::onHeap(i) &&
+                (places.heap[i - kStored] == nullptr) != (m.state == Model::RAW)) {
                 fail(Ops::kName, "after op %d: heap pointer %d is %p, model state %d", op, i,
                      static_cast<void*>(places.heap[i - kStored]), static_cast<int>(m.state));
             }
@@ -269,9 +272,10 @@ private:
                 Ops::getCapacity(v, &capacity) != 0) {
                 fail(Ops::kName, "after op %d: place %d cannot be read", op, i);
             }
-            if (size != static_cast<int32_t>(m.elems.size()) || elementSize != F::kElementSize || capacity < size) {
-                fail(Ops::kName, "after op %d: place %d has size %d (model %zu), element size %d, capacity %lld", op,
-                     i, size, m.elems.size(), elementSize, static_cast<long long>(capacity));
+            if (size != static_cast<int32_t>(m.elems.size()) || elementSize != F::kElementSize ||
+                capacity < size) {
+                fail(Ops::kName, "after op %d: place %d has size %d (model %zu), element size %d, capacity %lld",
+                     op, i, size, m.elems.size(), elementSize, static_cast<long long>(capacity));
             }
             for (int32_t k = 0; k < size; ++k) {
                 if (!records_.holds(first[k], m.elems[static_cast<size_t>(k)])) {
@@ -316,7 +320,13 @@ private:
     // [pos, pos + n) was being ended from the back when a destruct slot
     // failed: the elements behind the failing one are gone, it and those
     // before it stay. A failure of the operation itself changes nothing.
+    // A failed release of the storage by the memory table comes after all
+    // of them were ended.
     void failedEnd(std::vector<int>& elems, intptr_t pos, intptr_t n) const {
+        if (fault_.failedIn(kTableFree)) {
+            elems.erase(elems.begin() + pos, elems.begin() + pos + n);
+            return;
+        }
         if (!fault_.failedIn(F::kDestructSlot)) {
             return;
         }
@@ -327,13 +337,16 @@ private:
     // The elements after a failed assignment of source to old, the vector
     // having had room for `capacity` elements: in place, elements assigned
     // before the failure keep the new value; a reallocating one keeps the
-    // old elements unless their end failed.
+    // old elements unless their end failed, and none once they were ended
+    // and the memory table failed to release their storage.
     std::vector<int> failedAssign(const std::vector<int>& old, const std::vector<int>& source,
                                   intptr_t capacity) const {
         const auto n = static_cast<intptr_t>(source.size());
         const auto size = static_cast<intptr_t>(old.size());
         std::vector<int> after = old;
-        if (fault_.failedIn(F::kAssignSlot)) {
+        if (fault_.failedIn(kTableFree)) {
+            after.clear();
+        } else if (fault_.failedIn(F::kAssignSlot)) {
             std::copy_n(source.begin(), fault_.calls(F::kAssignSlot) - 1, after.begin());
         } else if (fault_.failedIn(F::kCopySlot)) {
             if (n <= capacity) {
@@ -397,7 +410,7 @@ private:
         makeRaw<POps>(plain_, i);
         Plain* v = &plain_.stored[i];
         Model& m = plain_.model[i];
-        const int how = in_.range(0, 4);
+        const int how = in_.range(0, 6);
         ti_status expected = 0;
         std::vector<int> elems;
         ti_status status = 0;
@@ -406,6 +419,16 @@ private:
             expected = countStatus(n);
             elems.assign(expected == 0 ? static_cast<size_t>(n) : 0, kMade);
             status = step([&] { return how == 0 ? F::plain_construct(v, n) : F::plain_constructEmpty(v); });
+        } else if (how >= 5) {
+            // Storage from the target's memory table, which must have both slots.
+            const cstd_vectorMtable* table = in_.range(0, 7) == 0 ? &kTableWithoutFree : &kTestTable;
+            const intptr_t n = how == 5 ? count() : 0;
+            expected = table == &kTableWithoutFree ? CSYS_STATUS_BAD_ARGUMENT : countStatus(n);
+            elems.assign(expected == 0 ? static_cast<size_t>(n) : 0, kMade);
+            status = step([&] {
+                return how == 5 ? F::plain_constructWithMtable(v, n, table)
+                                : F::plain_constructEmptyWithMtable(v, table);
+            });
         } else if (how == 2) {
             const intptr_t n = count();
             const int id = in_.range(0, kRecords);
@@ -515,7 +538,9 @@ private:
         if (in_.flag()) {
             int id = 0;
             const E* e = in_.range(0, 15) == 0 ? nullptr : element<POps>(plain_, i, &id);
-            expected = e == nullptr ? CSYS_STATUS_BAD_ARGUMENT : pos < 0 || pos > size ? CSYS_STATUS_OUT_OF_RANGE : 0;
+            expected = e == nullptr            ? CSYS_STATUS_BAD_ARGUMENT
+                       : pos < 0 || pos > size ? CSYS_STATUS_OUT_OF_RANGE
+                                               : 0;
             ids.push_back(id);
             status = step([&] { return F::plain_insertElement(plain_.object(i), pos, e); });
         } else {
@@ -524,10 +549,10 @@ private:
                 b.count = kMaxCount - size + 1 + in_.range(0, 2);  // beyond what fits
                 b.ids.clear();
             }
-            expected = b.first == nullptr && b.count > 0        ? CSYS_STATUS_BAD_ARGUMENT
-                       : pos < 0 || pos > size || b.count < 0    ? CSYS_STATUS_OUT_OF_RANGE
-                       : b.count > kMaxCount - size              ? CSYS_STATUS_OVERFLOW
-                                                                 : 0;
+            expected = b.first == nullptr && b.count > 0      ? CSYS_STATUS_BAD_ARGUMENT
+                       : pos < 0 || pos > size || b.count < 0 ? CSYS_STATUS_OUT_OF_RANGE
+                       : b.count > kMaxCount - size           ? CSYS_STATUS_OVERFLOW
+                                                              : 0;
             ids = b.ids;
             status = step([&] { return F::plain_insert(plain_.object(i), pos, b.first, b.count); });
         }
@@ -606,7 +631,8 @@ private:
         int id = 0;
         const E* fill = in_.range(0, 9) == 0 ? nullptr : element<POps>(plain_, i, &id);
         const ti_status status = step([&] { return F::plain_resizeFill(plain_.object(i), n, fill); });
-        expectStatus("resizeFill", status, fill == nullptr && n > size ? CSYS_STATUS_BAD_ARGUMENT : countStatus(n));
+        expectStatus("resizeFill", status,
+                     fill == nullptr && n > size ? CSYS_STATUS_BAD_ARGUMENT : countStatus(n));
         if (status == 0) {
             m.elems.resize(static_cast<size_t>(n), id);
         } else if (fault_.fired() && n >= 0 && n < size) {
@@ -673,8 +699,8 @@ private:
             b = block(i, false, &places);
         }
         const intptr_t capacity = capacityOf<Ops>(places.object(i));
-        const ti_status expected = b.first == nullptr && b.count > 0 ? CSYS_STATUS_BAD_ARGUMENT
-                                   : b.count < 0                    ? CSYS_STATUS_OUT_OF_RANGE
+        const ti_status expected = b.first == nullptr && b.count > 0           ? CSYS_STATUS_BAD_ARGUMENT
+                                   : b.count < 0                               ? CSYS_STATUS_OUT_OF_RANGE
                                    : b.count > capacity && b.count > kMaxCount ? CSYS_STATUS_OVERFLOW
                                                                                : 0;
         const ti_status status = step([&] { return Ops::assignElements(places.object(i), b.first, b.count); });
@@ -732,6 +758,9 @@ private:
             return;
         }
         const std::vector<int> ids = plain_.model[j].elems;
+        if (plain_.model[i].elems.size() + ids.size() > kMaxElements) {
+            return;  // appending a vector to itself doubles it
+        }
         const ti_status status = step([&] { return F::plain_append(plain_.object(i), plain_.object(j)); });
         expectStatus("append", status, 0);
         if (status == 0) {
@@ -762,8 +791,8 @@ private:
         const bool valid = index >= 0 && static_cast<size_t>(index) < size;
         expectStatus("getElement", status, valid ? 0 : CSYS_STATUS_OUT_OF_RANGE);
         if (got != (status == 0 ? first + index : sentinel)) {
-            fail("getElement", "index %lld of %zu gave %p (first %p), status %d", static_cast<long long>(index), size,
-                 static_cast<const void*>(got), static_cast<const void*>(first), status);
+            fail("getElement", "index %lld of %zu gave %p (first %p), status %d", static_cast<long long>(index),
+                 size, static_cast<const void*>(got), static_cast<const void*>(first), status);
         }
     }
 
@@ -784,13 +813,12 @@ private:
         E* end = unsetElement;
         const int how = plain ? in_.range(0, 4) : in_.range(0, 1);
         // What the reader writes on success: size32, sizePtr, begin, end.
-        static constexpr bool kWrites[2][5][4] = {
-            {{true, false, false, false}, {true, false, true, false}},
-            {{true, false, false, false},
-             {true, false, false, false},
-             {false, true, false, false},
-             {false, true, true, false},
-             {false, false, true, true}}};
+        static constexpr bool kWrites[2][5][4] = {{{true, false, false, false}, {true, false, true, false}},
+                                                  {{true, false, false, false},
+                                                   {true, false, false, false},
+                                                   {false, true, false, false},
+                                                   {false, true, true, false},
+                                                   {false, false, true, true}}};
         const ti_status status = step([&]() -> ti_status {
             if (!plain) {
                 return how == 0 ? F::shareable_getSize(shareable_.object(i), &size32)
@@ -909,11 +937,23 @@ private:
                 matches = false;
                 break;
             }
-            case 2: name += in_.flag() ? u"x" : u"Shareable"; matches = false; break;
-            case 3: name.pop_back(); matches = false; break;
-            case 4: name.clear(); matches = false; break;
+            case 2:
+                name += in_.flag() ? u"x" : u"Shareable";
+                matches = false;
+                break;
+            case 3:
+                name.pop_back();
+                matches = false;
+                break;
+            case 4:
+                name.clear();
+                matches = false;
+                break;
             case 5: name = u"cstd_vectorShareable"; break;
-            case 6: name = u"cstd_vectorShareable_"; matches = false; break;
+            case 6:
+                name = u"cstd_vectorShareable_";
+                matches = false;
+                break;
             default: {
                 const std::u16string_view other = in_.pick(kTypeNames);
                 matches = other == F::kTypeName;
@@ -928,8 +968,9 @@ private:
             switch (how) {
                 case 0: return F::shareable_queryInterfaceByTypename(s, name.c_str(), &result);
                 case 1: return F::shareable_queryInterfaceByTypenameFinal(s, name.c_str(), &result);
-                default: return F::entry_queryInterfaceByTypenameFinal(s != nullptr ? &s->engine_ : nullptr,
-                                                                        name.c_str(), &result);
+                default:
+                    return F::entry_queryInterfaceByTypenameFinal(s != nullptr ? &s->engine_ : nullptr,
+                                                                  name.c_str(), &result);
             }
         });
         expectStatus("query", status, 0);
@@ -1000,10 +1041,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     csys_test_reset();
     const int64_t blocks = csys_test_liveBlocks();
     const int64_t shared = csys_test_liveShared();
+    const int64_t tableBlocks = TestTable::live();
     {
         Input in(data, size);
         RunFamily run{in};
         Families::dispatch(in.byte(), run);
+    }
+    if (TestTable::live() != tableBlocks) {
+        fail("end of input", "the memory table holds %lld blocks, %lld before",
+             static_cast<long long>(TestTable::live()), static_cast<long long>(tableBlocks));
     }
     if (csys_test_liveBlocks() != blocks || csys_test_liveShared() != shared) {
         fail("end of input", "%lld blocks and %lld shared objects alive, %lld and %lld before",

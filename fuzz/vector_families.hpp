@@ -20,33 +20,32 @@ enum class Kind { IMAGE, WINDOW };
 
 // The exported names of the slots' image core operations (null: empty slot)
 // and the record operations the target uses to make and end its elements.
-#define TI_FUZZ_SLOTS_IMAGE(E)                                                   \
-    static constexpr const char* kConstructSlot = #E "_constructUnbound";        \
-    static constexpr const char* kCopySlot = #E "_constructCopy";                \
-    static constexpr const char* kAssignSlot = #E "_assign";                     \
-    static constexpr const char* kDestructSlot = #E "_destruct";                 \
-    static constexpr auto recordUnbound = &E##_constructUnbound;                 \
-    static constexpr auto recordCopy = &E##_constructCopy;                       \
+#define TI_FUZZ_SLOTS_IMAGE(E)                                            \
+    static constexpr const char* kConstructSlot = #E "_constructUnbound"; \
+    static constexpr const char* kCopySlot = #E "_constructCopy";         \
+    static constexpr const char* kAssignSlot = #E "_assign";              \
+    static constexpr const char* kDestructSlot = #E "_destruct";          \
+    static constexpr auto recordUnbound = &E##_constructUnbound;          \
+    static constexpr auto recordCopy = &E##_constructCopy;                \
     static constexpr auto recordDestruct = &E##_destruct;
-#define TI_FUZZ_SLOTS_WINDOW(E)                                                  \
-    static constexpr const char* kConstructSlot = #E "_initUnbound";             \
-    static constexpr const char* kCopySlot = nullptr;                            \
-    static constexpr const char* kAssignSlot = nullptr;                          \
-    static constexpr const char* kDestructSlot = nullptr;                        \
+#define TI_FUZZ_SLOTS_WINDOW(E)                                      \
+    static constexpr const char* kConstructSlot = #E "_initUnbound"; \
+    static constexpr const char* kCopySlot = nullptr;                \
+    static constexpr const char* kAssignSlot = nullptr;              \
+    static constexpr const char* kDestructSlot = nullptr;            \
     static constexpr auto recordUnbound = &E##_initUnbound;
 
-#define TI_FUZZ_FAMILY_BODY(T, E, S, KIND)                                                \
-    struct Family_##T {                                                                   \
-        using Element = E;                                                                \
-        using Plain = cstd_vector_##T;                                                    \
-        using Shareable = cstd_vector_##T##Shareable;                                     \
-        static constexpr Kind kKind = Kind::KIND;                                         \
-        static constexpr int32_t kElementSize = S;                                        \
+#define TI_FUZZ_FAMILY_BODY(T, E, S, KIND)                                               \
+    struct Family_##T {                                                                  \
+        using Element = E;                                                               \
+        using Plain = cstd_vector_##T;                                                   \
+        using Shareable = cstd_vector_##T##Shareable;                                    \
+        static constexpr Kind kKind = Kind::KIND;                                        \
+        static constexpr int32_t kElementSize = S;                                       \
         static constexpr std::u16string_view kTypeName = u"cstd_vector_" #T "Shareable"; \
-        TI_FUZZ_SLOTS_##KIND(E)                                                           \
-        TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_FUZZ_VECTOR_OP)                           \
-        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_FUZZ_VECTOR_OP)                       \
-        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_FUZZ_VECTOR_OP)                           \
+        TI_FUZZ_SLOTS_##KIND(E) TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_FUZZ_VECTOR_OP)  \
+            TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_FUZZ_VECTOR_OP)                  \
+                TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_FUZZ_VECTOR_OP)                  \
     };
 #define TI_FUZZ_FAMILY_IMAGE TI_FUZZ_FAMILY_BODY
 #define TI_FUZZ_FAMILY_WINDOW TI_FUZZ_FAMILY_BODY

@@ -30,7 +30,8 @@ public:
             static constexpr int32_t kSizes[kRoots][2] = {{4, 3}, {2, 2}, {1, 5}};
             for (int r = 0; r < kRoots; ++r) {
                 cimg_image untyped{};
-                check("root block", cimg_image_constructAlloc(&untyped, kSizes[r][0], kSizes[r][1], kSizes[r][0], 1));
+                check("root block",
+                      cimg_image_constructAlloc(&untyped, kSizes[r][0], kSizes[r][1], kSizes[r][0], 1));
                 std::memcpy(&records_[r], &untyped, sizeof(E));
             }
             check("second view", F::recordCopy(&records_[3], &records_[0]));
