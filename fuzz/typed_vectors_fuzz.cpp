@@ -451,6 +451,10 @@ private:
             status = step([&] { return F::plain_constructCopy(v, plain_.object(source)); });
         }
         expectStatus("plain construct", status, expected);
+        if (status == 0 && capacityOf<POps>(v) != static_cast<intptr_t>(elems.size())) {
+            fail("plain construct", "storage for %lld elements, not for the %zu made",
+                 static_cast<long long>(capacityOf<POps>(v)), elems.size());
+        }
         if (status == 0) {
             m.state = Model::LIVE;
             m.elems = std::move(elems);
@@ -594,6 +598,9 @@ private:
         }
         const bool valid = pos >= 0 && pos <= size && n >= 0 && n <= size - pos;
         expectStatus("erase", status, valid ? 0 : CSYS_STATUS_OUT_OF_RANGE);
+        if (status == 0 && how == 4 && capacityOf<POps>(v) != 0) {
+            fail("clearAndFreeMemory", "storage kept");
+        }
         if (status == 0) {
             m.elems.erase(m.elems.begin() + pos, m.elems.begin() + pos + n);
         } else if (fault_.fired()) {
@@ -735,6 +742,9 @@ private:
         Model& m = shareable_.model[i];
         const ti_status status = step([&] { return F::shareable_reset(shareable_.object(i)); });
         expectStatus("reset", status, 0);
+        if (status == 0 && capacityOf<SOps>(shareable_.object(i)) != 0) {
+            fail("reset", "storage kept");
+        }
         if (status == 0) {
             m.elems.clear();
         } else {
@@ -768,19 +778,44 @@ private:
         }
     }
 
+    // getElement, getElementConst and getNextElementConst of a plain place.
     void getElement() {
         const int i = pickLive(plain_);
         if (i < 0) {
             return;
         }
         const size_t size = plain_.model[i].elems.size();
-        const intptr_t index = position(size);
         const E* first = elementsOf<POps>(plain_.object(i));
         const E* sentinel = records_.get(0);
         const E* got = sentinel;
-        const bool constant = in_.flag();
+        const int how = in_.range(0, 2);
+        if (how == 2) {
+            // An element's address, the end, an address inside an element or
+            // one outside the vector.
+            const auto at = reinterpret_cast<uintptr_t>(first);
+            const intptr_t k = in_.range(0, static_cast<int32_t>(size));
+            const int where = in_.range(0, 3);
+            const uintptr_t address = where == 3   ? reinterpret_cast<uintptr_t>(records_.get(1))
+                                      : where == 2 ? at + static_cast<uintptr_t>(k) * F::kElementSize + 8
+                                                   : at + static_cast<uintptr_t>(k) * F::kElementSize;
+            const E* element = first == nullptr && where != 3 ? nullptr : reinterpret_cast<const E*>(address);
+            const bool valid = element != nullptr && where < 2 && static_cast<size_t>(k) < size;
+            const ti_status status =
+                step([&] { return F::plain_getNextElementConst(plain_.object(i), element, &got); });
+            expectStatus("getNextElement", status,
+                         element == nullptr ? CSYS_STATUS_BAD_ARGUMENT
+                         : valid            ? 0
+                                            : CSYS_STATUS_OUT_OF_RANGE);
+            const E* next = static_cast<size_t>(k) + 1 < size ? first + k + 1 : nullptr;
+            if (got != (status == 0 ? next : sentinel)) {
+                fail("getNextElement", "after element %lld (form %d) of %zu gave %p, status %d",
+                     static_cast<long long>(k), where, size, static_cast<const void*>(got), status);
+            }
+            return;
+        }
+        const intptr_t index = position(size);
         const ti_status status = step([&] {
-            if (constant) {
+            if (how == 1) {
                 return F::plain_getElementConst(plain_.object(i), index, &got);
             }
             E* writable = const_cast<E*>(sentinel);
