@@ -1,7 +1,8 @@
 // Differential fuzz target of the typed vectors: an input picks an image or
 // window element family and decodes into a run of plain and shareable
 // vector operations on five places per flavour (three in the target's
-// storage, two heap pointers), some with a stand-in call armed to fail. A
+// storage, two heap pointers), some with a stand-in call or a call of the
+// target's memory table armed to fail. A
 // model keeps the elements of every place as record ids; after each step the
 // status, every live vector's elements, size and element size, the heap
 // pointers and the share counts of the root blocks must be as the rules of
@@ -9,7 +10,9 @@
 // is ended and no block or shared object of the input may be left.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "csys/test.h"
@@ -45,46 +48,32 @@ struct Places {
     V* object(int i) { return onHeap(i) ? heap[i - kStored] : &stored[i]; }
 };
 
-// The operations both flavours have, and their engine entry names.
+// The operations both flavours have, by the same names.
+#define TI_FUZZ_FLAVOUR_OPS(FLAVOUR)                                          \
+    static constexpr const char* kName = #FLAVOUR;                            \
+    static constexpr auto getBeginSizeConst = F::FLAVOUR##_getBeginSizeConst; \
+    static constexpr auto getCapacity = F::FLAVOUR##_getCapacity;             \
+    static constexpr auto getElementSize = F::FLAVOUR##_getElementSize;       \
+    static constexpr auto pushBack = F::FLAVOUR##_pushBack;                   \
+    static constexpr auto resize = F::FLAVOUR##_resize;                       \
+    static constexpr auto reserve = F::FLAVOUR##_reserve;                     \
+    static constexpr auto assign = F::FLAVOUR##_assign;                       \
+    static constexpr auto assignElements = F::FLAVOUR##_assignElements;       \
+    static constexpr auto destruct = F::FLAVOUR##_destruct;                   \
+    static constexpr auto makeNew = F::FLAVOUR##_new;                         \
+    static constexpr auto newClone = F::FLAVOUR##_newClone;                   \
+    static constexpr auto remove = F::FLAVOUR##_delete;
 template <class F>
 struct PlainOps {
     using V = typename F::Plain;
-    static constexpr const char* kName = "plain";
-    static constexpr const char* kDestruct = "cstd_vector__destruct";
-    static constexpr auto getBeginSizeConst = F::plain_getBeginSizeConst;
-    static constexpr auto getCapacity = F::plain_getCapacity;
-    static constexpr auto getElementSize = F::plain_getElementSize;
-    static constexpr auto getSize = F::plain_getSize;
-    static constexpr auto pushBack = F::plain_pushBack;
-    static constexpr auto resize = F::plain_resize;
-    static constexpr auto reserve = F::plain_reserve;
-    static constexpr auto assign = F::plain_assign;
-    static constexpr auto assignElements = F::plain_assignElements;
-    static constexpr auto destruct = F::plain_destruct;
-    static constexpr auto makeNew = F::plain_new;
-    static constexpr auto newClone = F::plain_newClone;
-    static constexpr auto remove = F::plain_delete;
+    TI_FUZZ_FLAVOUR_OPS(plain)
 };
-
 template <class F>
 struct ShareableOps {
     using V = typename F::Shareable;
-    static constexpr const char* kName = "shareable";
-    static constexpr const char* kDestruct = "cstd_vectorShareable_destruct";
-    static constexpr auto getBeginSizeConst = F::shareable_getBeginSizeConst;
-    static constexpr auto getCapacity = F::shareable_getCapacity;
-    static constexpr auto getElementSize = F::shareable_getElementSize;
-    static constexpr auto getSize = F::shareable_getSize;
-    static constexpr auto pushBack = F::shareable_pushBack;
-    static constexpr auto resize = F::shareable_resize;
-    static constexpr auto reserve = F::shareable_reserve;
-    static constexpr auto assign = F::shareable_assign;
-    static constexpr auto assignElements = F::shareable_assignElements;
-    static constexpr auto destruct = F::shareable_destruct;
-    static constexpr auto makeNew = F::shareable_new;
-    static constexpr auto newClone = F::shareable_newClone;
-    static constexpr auto remove = F::shareable_delete;
+    TI_FUZZ_FLAVOUR_OPS(shareable)
 };
+#undef TI_FUZZ_FLAVOUR_OPS
 
 // A block of elements handed to an operation: its address, its count as
 // passed (possibly invalid) and the ids of the elements read when valid.
@@ -103,6 +92,8 @@ public:
     using Shareable = typename F::Shareable;
     using POps = PlainOps<F>;
     using SOps = ShareableOps<F>;
+    template <class V>
+    using OpsOf = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
 
     explicit Session(Input& in) : in_(in) {}
 
@@ -124,16 +115,17 @@ public:
                 case 10: sizes(); break;
                 case 11: plain ? reserve(plain_) : reserve(shareable_); break;
                 case 12: plain ? destruct(plain_) : destruct(shareable_); break;
-                case 13: plain ? makeNew(plain_) : makeNew(shareable_); break;
+                case 13: plain ? newOrDelete(plain_, true) : newOrDelete(shareable_, true); break;
                 case 14: plain ? newClone(plain_) : newClone(shareable_); break;
-                case 15: plain ? remove(plain_) : remove(shareable_); break;
+                case 15: plain ? newOrDelete(plain_, false) : newOrDelete(shareable_, false); break;
                 case 16: query(); break;
                 case 17: typeName(); break;
                 case 18: assignVector(); break;
                 case 19: reset(); break;
                 case 20: resizeFill(); break;
+                // Growing steps, and new and newClone, once more.
                 case 21: plain ? pushBack(plain_) : insert(); break;
-                case 22: plain ? newClone(shareable_) : makeNew(plain_); break;
+                case 22: plain ? newClone(shareable_) : newOrDelete(plain_, true); break;
                 default: plain ? pushBack(shareable_) : erase(); break;
             }
             checkAll(op);
@@ -405,26 +397,34 @@ private:
         return n < 0 ? CSYS_STATUS_OUT_OF_RANGE : n > kMaxCount ? CSYS_STATUS_OVERFLOW : 0;
     }
 
+    // What building n elements `id` gives: the status (a bad argument found
+    // before the count) and the elements on success.
+    struct Built {
+        ti_status status;
+        std::vector<int> elems;
+    };
+    static Built built(intptr_t n, int id, bool badArgument = false) {
+        const ti_status status = badArgument ? CSYS_STATUS_BAD_ARGUMENT : countStatus(n);
+        return {status, std::vector<int>(status == 0 ? static_cast<size_t>(n) : 0, id)};
+    }
+
     void plainConstruct() {
         const int i = in_.range(0, kStored - 1);
         makeRaw<POps>(plain_, i);
         Plain* v = &plain_.stored[i];
         Model& m = plain_.model[i];
         const int how = in_.range(0, 6);
-        ti_status expected = 0;
-        std::vector<int> elems;
+        Built b{0, {}};
         ti_status status = 0;
         if (how <= 1) {
             const intptr_t n = how == 0 ? count() : 0;
-            expected = countStatus(n);
-            elems.assign(expected == 0 ? static_cast<size_t>(n) : 0, kMade);
+            b = built(n, kMade);
             status = step([&] { return how == 0 ? F::plain_construct(v, n) : F::plain_constructEmpty(v); });
         } else if (how >= 5) {
             // Storage from the target's memory table, which must have both slots.
             const cstd_vectorMtable* table = in_.range(0, 7) == 0 ? &kTableWithoutFree : &kTestTable;
             const intptr_t n = how == 5 ? count() : 0;
-            expected = table == &kTableWithoutFree ? CSYS_STATUS_BAD_ARGUMENT : countStatus(n);
-            elems.assign(expected == 0 ? static_cast<size_t>(n) : 0, kMade);
+            b = built(n, kMade, table == &kTableWithoutFree);
             status = step([&] {
                 return how == 5 ? F::plain_constructWithMtable(v, n, table)
                                 : F::plain_constructEmptyWithMtable(v, table);
@@ -433,31 +433,30 @@ private:
             const intptr_t n = count();
             const int id = in_.range(0, kRecords);
             const E* fill = id < kRecords ? records_.get(id) : nullptr;
-            expected = fill == nullptr && n > 0 ? CSYS_STATUS_BAD_ARGUMENT : countStatus(n);
-            elems.assign(expected == 0 ? static_cast<size_t>(n) : 0, id);
+            b = built(n, id, fill == nullptr && n > 0);
             status = step([&] { return F::plain_constructFill(v, n, fill); });
         } else if (how == 3) {
             const int source = pickLive(plain_);
-            const Block<E> b = block(source);
-            expected = b.first == nullptr && b.count > 0 ? CSYS_STATUS_BAD_ARGUMENT : countStatus(b.count);
-            elems = b.ids;
-            status = step([&] { return F::plain_constructFromBlock(v, b.first, b.count); });
+            const Block<E> from = block(source);
+            b = {from.first == nullptr && from.count > 0 ? CSYS_STATUS_BAD_ARGUMENT : countStatus(from.count),
+                 from.ids};
+            status = step([&] { return F::plain_constructFromBlock(v, from.first, from.count); });
         } else {
             const int source = pickLive(plain_);
             if (source < 0) {
                 return;
             }
-            elems = plain_.model[source].elems;
+            b.elems = plain_.model[source].elems;
             status = step([&] { return F::plain_constructCopy(v, plain_.object(source)); });
         }
-        expectStatus("plain construct", status, expected);
-        if (status == 0 && capacityOf<POps>(v) != static_cast<intptr_t>(elems.size())) {
+        expectStatus("plain construct", status, b.status);
+        if (status == 0 && capacityOf<POps>(v) != static_cast<intptr_t>(b.elems.size())) {
             fail("plain construct", "storage for %lld elements, not for the %zu made",
-                 static_cast<long long>(capacityOf<POps>(v)), elems.size());
+                 static_cast<long long>(capacityOf<POps>(v)), b.elems.size());
         }
         if (status == 0) {
             m.state = Model::LIVE;
-            m.elems = std::move(elems);
+            m.elems = std::move(b.elems);
         }
     }
 
@@ -472,20 +471,19 @@ private:
         ti_status status = 0;
         if (how <= 1) {
             const intptr_t n = how == 0 ? count() : 0;
-            expected = countStatus(n);
-            elems.assign(expected == 0 ? static_cast<size_t>(n) : 0, kMade);
+            Built b = built(n, kMade);
             // The fault is kept off the end of a temporary with elements: its
             // failure leaves the temporary's storage with nobody to end it.
             const int64_t copies = F::kKind == Kind::IMAGE ? n : 0;
-            const int64_t maxNth = expected == 0 && n > 0 ? n + copies + 3 : 24;
+            const int64_t maxNth = b.status == 0 && n > 0 ? n + copies + 3 : 24;
             status = step([&] { return how == 0 ? F::shareable_construct(s, n) : F::shareable_constructEmpty(s); },
                           maxNth);
-            expectStatus("shareable construct", status, expected);
+            expectStatus("shareable construct", status, b.status);
             // Built when the arguments were valid and the failure did not
             // strike before the clean-up run.
-            if (status == 0 || (expected == 0 && fault_.calls("csys_cleanupExecute_") > 0)) {
+            if (status == 0 || (b.status == 0 && fault_.calls("csys_cleanupExecute_") > 0)) {
                 m.state = Model::LIVE;
-                m.elems = std::move(elems);
+                m.elems = std::move(b.elems);
             }
             return;
         }
@@ -513,7 +511,7 @@ private:
 
     template <class V>
     void pushBack(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
+        using Ops = OpsOf<V>;
         const int i = pickLive(places);
         if (i < 0) {
             return;
@@ -610,7 +608,7 @@ private:
 
     template <class V>
     void resize(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
+        using Ops = OpsOf<V>;
         const int i = pickLive(places);
         if (i < 0) {
             return;
@@ -649,7 +647,7 @@ private:
 
     template <class V>
     void reserve(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
+        using Ops = OpsOf<V>;
         const int i = pickLive(places);
         if (i < 0) {
             return;
@@ -673,7 +671,7 @@ private:
 
     template <class V>
     void assign(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
+        using Ops = OpsOf<V>;
         const int i = pickLive(places);
         const int source = pickLive(places);
         if (i < 0) {
@@ -693,7 +691,7 @@ private:
 
     template <class V>
     void assignElements(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
+        using Ops = OpsOf<V>;
         const int i = pickLive(places);
         if (i < 0) {
             return;
@@ -882,7 +880,7 @@ private:
 
     template <class V>
     void destruct(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
+        using Ops = OpsOf<V>;
         const int i = pickLive(places);
         if (i < 0) {
             return;
@@ -900,16 +898,17 @@ private:
 
     int heapPlace() { return in_.range(kStored, kPlaces - 1); }
 
+    // new or delete on a heap place: a fresh empty vector or a null pointer.
     template <class V>
-    void makeNew(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
+    void newOrDelete(Places<V>& places, bool makeNew) {
+        using Ops = OpsOf<V>;
         const int i = heapPlace();
         V** p = &places.heap[i - kStored];
         V* before = *p;
-        const ti_status status = step([&] { return Ops::makeNew(p); });
-        expectStatus("new", status, 0);
+        const ti_status status = step([&] { return makeNew ? Ops::makeNew(p) : Ops::remove(p); });
+        expectStatus(makeNew ? "new" : "delete", status, 0);
         if (status == 0) {
-            places.model[i] = Model{Model::LIVE, {}};
+            places.model[i] = makeNew ? Model{Model::LIVE, {}} : Model{};
         } else {
             failedHeap<Ops>(places, i, before);
         }
@@ -917,7 +916,7 @@ private:
 
     template <class V>
     void newClone(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
+        using Ops = OpsOf<V>;
         const int i = heapPlace();
         const int source = in_.range(0, 3) == 0 ? -1 : pickLive(places);
         V** p = &places.heap[i - kStored];
@@ -934,21 +933,6 @@ private:
             places.model[i] = Model{Model::LIVE, ids};
         } else if (*p != before) {
             fail("newClone", "a clone of the vector itself moved the pointer");
-        }
-    }
-
-    template <class V>
-    void remove(Places<V>& places) {
-        using Ops = std::conditional_t<std::is_same_v<V, Plain>, POps, SOps>;
-        const int i = heapPlace();
-        V** p = &places.heap[i - kStored];
-        V* before = *p;
-        const ti_status status = step([&] { return Ops::remove(p); });
-        expectStatus("delete", status, 0);
-        if (status == 0) {
-            places.model[i] = Model{};
-        } else {
-            failedHeap<Ops>(places, i, before);
         }
     }
 
