@@ -283,7 +283,7 @@ private:
         auto add = [&](const Model& m) {
             if (m.state == Model::LIVE) {
                 for (int id : m.elems) {
-                    n += id < kRecords && kRootOf[id] == r ? 1 : 0;
+                    n += Records<F>::shares(id, r);
                 }
             }
         };
@@ -295,7 +295,7 @@ private:
     void checkAll(int op) {
         checkPlaces<POps>(plain_, op);
         checkPlaces<SOps>(shareable_, op);
-        if constexpr (F::kKind == Kind::IMAGE) {
+        if constexpr (F::kKind != Kind::WINDOW) {
             for (int r = 0; r < kRoots; ++r) {
                 int64_t uses = -1;
                 const int64_t expected = Records<F>::recordShares(r) + elementShares(r);
@@ -319,7 +319,7 @@ private:
             elems.erase(elems.begin() + pos, elems.begin() + pos + n);
             return;
         }
-        if (!fault_.failedIn(F::kDestructSlot)) {
+        if (!fault_.failedInSlot(F::kDestructSlot)) {
             return;
         }
         const intptr_t failing = pos + n - fault_.calls(F::kDestructSlot);
@@ -338,13 +338,13 @@ private:
         std::vector<int> after = old;
         if (fault_.failedIn(kTableFree)) {
             after.clear();
-        } else if (fault_.failedIn(F::kAssignSlot)) {
+        } else if (fault_.failedInSlot(F::kAssignSlot)) {
             std::copy_n(source.begin(), fault_.calls(F::kAssignSlot) - 1, after.begin());
-        } else if (fault_.failedIn(F::kCopySlot)) {
+        } else if (fault_.failedInSlot(F::kCopySlot)) {
             if (n <= capacity) {
                 std::copy_n(source.begin(), std::min(n, size), after.begin());
             }
-        } else if (fault_.failedIn(F::kDestructSlot)) {
+        } else if (fault_.failedInSlot(F::kDestructSlot)) {
             if (n > capacity) {
                 failedEnd(after, 0, size);
             } else {
@@ -376,9 +376,12 @@ private:
 
     // ---- steps ----------------------------------------------------------
 
+    // Inner vectors' own elements go through operations of the same names as
+    // the outer vector's, so that a failure there could not be placed: for
+    // them a stand-in fault strikes the step's first call only.
     template <class Call>
     ti_status step(Call call, int64_t maxNth = 24) {
-        fault_.arm(in_, maxNth);
+        fault_.arm(in_, F::kKind == Kind::INNER ? 1 : maxNth);
         const ti_status status = call();
         fault_.finish();
         return status;

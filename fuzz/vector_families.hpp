@@ -13,27 +13,31 @@
 
 namespace ti_fuzz::vectors {
 
-enum class Kind { IMAGE, WINDOW };
+enum class Kind { IMAGE, WINDOW, INNER };
 
 #define TI_FUZZ_VECTOR_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
     static constexpr auto FAMILY##_##name = &NAME;
 
-// The exported names of the slots' image core operations (null: empty slot)
-// and the record operations the target uses to make and end its elements.
+// The exported names of the image core or engine operations behind the
+// element slots (null: empty slot) and the record operations the target
+// uses to make and end its elements.
 #define TI_FUZZ_SLOTS_IMAGE(E)                                            \
     static constexpr const char* kConstructSlot = #E "_constructUnbound"; \
     static constexpr const char* kCopySlot = #E "_constructCopy";         \
     static constexpr const char* kAssignSlot = #E "_assign";              \
-    static constexpr const char* kDestructSlot = #E "_destruct";          \
-    static constexpr auto recordUnbound = &E##_constructUnbound;          \
-    static constexpr auto recordCopy = &E##_constructCopy;                \
-    static constexpr auto recordDestruct = &E##_destruct;
+    static constexpr const char* kDestructSlot = #E "_destruct";
 #define TI_FUZZ_SLOTS_WINDOW(E)                                      \
     static constexpr const char* kConstructSlot = #E "_initUnbound"; \
     static constexpr const char* kCopySlot = nullptr;                \
     static constexpr const char* kAssignSlot = nullptr;              \
     static constexpr const char* kDestructSlot = nullptr;            \
     static constexpr auto recordUnbound = &E##_initUnbound;
+
+#define TI_FUZZ_SLOTS_INNER(E)                                                        \
+    static constexpr const char* kConstructSlot = "cstd_vector__constructWithVtable"; \
+    static constexpr const char* kCopySlot = "cstd_vector__constructCopy";            \
+    static constexpr const char* kAssignSlot = "cstd_vector__assign";                 \
+    static constexpr const char* kDestructSlot = "cstd_vector__destruct";
 
 #define TI_FUZZ_FAMILY_BODY(T, E, S, KIND)                                               \
     struct Family_##T {                                                                  \
@@ -47,25 +51,17 @@ enum class Kind { IMAGE, WINDOW };
             TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_FUZZ_VECTOR_OP)                  \
                 TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_FUZZ_VECTOR_OP)                  \
     };
-#define TI_FUZZ_FAMILY_IMAGE TI_FUZZ_FAMILY_BODY
-#define TI_FUZZ_FAMILY_WINDOW TI_FUZZ_FAMILY_BODY
-#define TI_FUZZ_FAMILY_INNER(T, E, S, KIND)
-#define TI_FUZZ_FAMILY(T, E, S, KIND) TI_FUZZ_FAMILY_##KIND(T, E, S, KIND)
-TI_ELEMENT_TYPES(TI_FUZZ_FAMILY)
-#undef TI_FUZZ_FAMILY
+TI_ELEMENT_TYPES(TI_FUZZ_FAMILY_BODY)
 
-// The shareable type names of all thirteen element types, the inner-vector
-// one included: names of other types for the queries.
+// The shareable type names of all thirteen element types: names of other
+// types for the queries.
 #define TI_FUZZ_TYPE_NAME(T, E, S, KIND) u"cstd_vector_" #T "Shareable",
 inline constexpr std::u16string_view kTypeNames[] = {TI_ELEMENT_TYPES(TI_FUZZ_TYPE_NAME)};
 #undef TI_FUZZ_TYPE_NAME
 
 // Calls run.template operator()<Family>() for the family with that index
-// among the image and window types (index taken modulo their number).
-#define TI_FUZZ_FAMILY_TYPE_IMAGE(T) , Family_##T
-#define TI_FUZZ_FAMILY_TYPE_WINDOW(T) , Family_##T
-#define TI_FUZZ_FAMILY_TYPE_INNER(T)
-#define TI_FUZZ_FAMILY_TYPE(T, E, S, KIND) TI_FUZZ_FAMILY_TYPE_##KIND(T)
+// (taken modulo their number).
+#define TI_FUZZ_FAMILY_TYPE(T, E, S, KIND) , Family_##T
 template <class... Families>
 struct FamilyList {
     static constexpr size_t kCount = sizeof...(Families);

@@ -84,6 +84,9 @@ public:
 
     // Whether the failing call was one of operation (null: never).
     bool failedIn(const char* operation) const { return fired_ && is(calls_.back(), operation); }
+    // The same for a call that the step's own first call made (an element
+    // slot's, whose name may be that of an operation on the vector).
+    bool failedInSlot(const char* operation) const { return nth_ > 1 && failedIn(operation); }
     // Calls of operation up to and including the failing one.
     int64_t calls(const char* operation) const {
         int64_t n = 0;
