@@ -1,13 +1,13 @@
-// Differential fuzz target of the typed vectors: an input picks an image or
-// window element family and decodes into a run of plain and shareable
-// vector operations on five places per flavour (three in the target's
-// storage, two heap pointers), some with a stand-in call or a call of the
-// target's memory table armed to fail. A
-// model keeps the elements of every place as record ids; after each step the
-// status, every live vector's elements, size and element size, the heap
-// pointers and the share counts of the root blocks must be as the rules of
-// the engine and of the module's own operations say. At the end everything
-// is ended and no block or shared object of the input may be left.
+// Differential fuzz target of the typed vectors: an input picks an element
+// family (image view, window record or inner vector) and decodes into a run
+// of plain and shareable vector operations on five places per flavour
+// (three in the target's storage, two heap pointers), some with a stand-in
+// call or a call of the target's memory table armed to fail. A model keeps
+// the elements of every place as record ids; after each step the status,
+// every live vector's elements, size and element size, the heap pointers
+// and the share counts of the root blocks must be as the rules of the
+// engine and of the module's own operations say. At the end everything is
+// ended and no block or shared object of the input may be left.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
