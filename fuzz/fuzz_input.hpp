@@ -88,6 +88,8 @@ public:
 
     int32_t range(int32_t lo, int32_t hi) { return fdp_.ConsumeIntegralInRange<int32_t>(lo, hi); }
     bool flag() { return fdp_.ConsumeBool(); }
+    // Bytes not yet decoded.
+    size_t remaining() { return fdp_.remaining_bytes(); }
     uint8_t byte() { return fdp_.ConsumeIntegral<uint8_t>(); }
     uint32_t bits32() { return fdp_.ConsumeIntegral<uint32_t>(); }
     void bytes(void* out, size_t n) {

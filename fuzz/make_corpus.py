@@ -16,6 +16,7 @@ TARGETS = [
     "legacy_copy",
     "binary_pixels",
     "binary_copy",
+    "typed_vectors",
 ]
 
 # Inputs that once showed a difference; kept so that every run replays them.
