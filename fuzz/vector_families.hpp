@@ -1,9 +1,9 @@
 // The typed vector families driven by the typed_vectors target, made from
-// TI_ELEMENT_TYPES: per image or window element type its record, its plain,
-// shareable and interface operations (plain_<op>, shareable_<op>,
-// entry_<op>), the image core operations behind its element slots by
-// exported name, and its shareable type name. The inner-vector type has no
-// family here.
+// TI_ELEMENT_TYPES: per element type (image view, window record or inner
+// vector) its element, its plain, shareable and interface operations
+// (plain_<op>, shareable_<op>, entry_<op>), the image core or engine
+// operations behind its element slots by exported name, and its shareable
+// type name.
 #pragma once
 
 #include <string_view>
