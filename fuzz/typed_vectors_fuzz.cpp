@@ -319,10 +319,10 @@ private:
             elems.erase(elems.begin() + pos, elems.begin() + pos + n);
             return;
         }
-        if (!fault_.failedInSlot(F::kDestructSlot)) {
+        if (!fault_.failedInSlot(F::kSlots[DESTRUCT])) {
             return;
         }
-        const intptr_t failing = pos + n - fault_.calls(F::kDestructSlot);
+        const intptr_t failing = pos + n - fault_.calls(F::kSlots[DESTRUCT]);
         elems.erase(elems.begin() + failing + 1, elems.begin() + pos + n);
     }
 
@@ -338,13 +338,13 @@ private:
         std::vector<int> after = old;
         if (fault_.failedIn(kTableFree)) {
             after.clear();
-        } else if (fault_.failedInSlot(F::kAssignSlot)) {
-            std::copy_n(source.begin(), fault_.calls(F::kAssignSlot) - 1, after.begin());
-        } else if (fault_.failedInSlot(F::kCopySlot)) {
+        } else if (fault_.failedInSlot(F::kSlots[ASSIGN])) {
+            std::copy_n(source.begin(), fault_.calls(F::kSlots[ASSIGN]) - 1, after.begin());
+        } else if (fault_.failedInSlot(F::kSlots[CONSTRUCT_COPY])) {
             if (n <= capacity) {
                 std::copy_n(source.begin(), std::min(n, size), after.begin());
             }
-        } else if (fault_.failedInSlot(F::kDestructSlot)) {
+        } else if (fault_.failedInSlot(F::kSlots[DESTRUCT])) {
             if (n > capacity) {
                 failedEnd(after, 0, size);
             } else {
