@@ -160,8 +160,12 @@ TI_API ti_status generate_csUSImage_from_cimg_windowConst(const cimg_windowConst
  * @brief Fills a cimg_window8Const record from a csImage record.
  *
  * The window is the record's region; its root pixel block starts at the region's first pixel
- * and is pitch / 1 pixels wide and as high as the region, so later window calls can
- * widen it to the right and down, never above or left of the region's first pixel.
+ * and is pitch / 1 pixels wide and as high as the region: later window calls can widen
+ * it to the right up to the pitch, but not below the region's height, nor above or left of
+ * the region's first pixel. The root reaches pitchPixels to the right of the region's first
+ * pixel, not to the row's end: for a region that does not start at its row's first pixel, a
+ * window accepted with clipped 0 runs past the row's end into the next row, and on the last
+ * row past the end of the pixels (see the guide's section on bridges).
  * @param image the record; must not be null. Only read.
  * @param window receives every field; must not be null.
  * @return 0, always.
@@ -172,8 +176,12 @@ TI_API ti_status cimg_window8Const_from_csImage(const csImage* image, cimg_windo
  * @brief Fills a cimg_window16Const record from a csUSImage record.
  *
  * The window is the record's region; its root pixel block starts at the region's first pixel
- * and is pitch / 2 pixels wide and as high as the region, so later window calls can
- * widen it to the right and down, never above or left of the region's first pixel.
+ * and is pitch / 2 pixels wide and as high as the region: later window calls can widen
+ * it to the right up to the pitch, but not below the region's height, nor above or left of
+ * the region's first pixel. The root reaches pitchPixels to the right of the region's first
+ * pixel, not to the row's end: for a region that does not start at its row's first pixel, a
+ * window accepted with clipped 0 runs past the row's end into the next row, and on the last
+ * row past the end of the pixels (see the guide's section on bridges).
  * @param image the record; must not be null. Only read.
  * @param window receives every field; must not be null.
  * @return 0, always.
@@ -184,8 +192,12 @@ TI_API ti_status cimg_window16Const_from_csUSImage(const csUSImage* image, cimg_
  * @brief Fills a cimg_window32Const record from a csULImage record.
  *
  * The window is the record's region; its root pixel block starts at the region's first pixel
- * and is pitch / 4 pixels wide and as high as the region, so later window calls can
- * widen it to the right and down, never above or left of the region's first pixel.
+ * and is pitch / 4 pixels wide and as high as the region: later window calls can widen
+ * it to the right up to the pitch, but not below the region's height, nor above or left of
+ * the region's first pixel. The root reaches pitchPixels to the right of the region's first
+ * pixel, not to the row's end: for a region that does not start at its row's first pixel, a
+ * window accepted with clipped 0 runs past the row's end into the next row, and on the last
+ * row past the end of the pixels (see the guide's section on bridges).
  * @param image the record; must not be null. Only read.
  * @param window receives every field; must not be null.
  * @return 0, always.

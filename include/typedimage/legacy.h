@@ -18,8 +18,13 @@
  *
  * Addressing: pixel (x, y) of a byte-addressed record lies at
  * originAddr + y * pitch + x * sizeof(pixel), pitch in bytes, in 64-bit
- * arithmetic. Only pixels inside `region` may be read or written. Binary
- * records: see ::csBImage.
+ * arithmetic. Outside `region`: the operations on a whole record (Set,
+ * SetOutsideReg, Copy, csVImageSet) touch only pixels inside it and ZGet and ZPut refuse other coordinates; CGet, CPut, FGet, FPut,
+ * PixAddr, FPixAddr and csVImageCGet apply the rule to any coordinates, and
+ * a pixel outside the region may be read or written through them exactly
+ * where its address lies in memory the program owns (the rest of a buffer
+ * that a Make, Clone, Window or bridged record covers part of; nothing for
+ * a record made by Create). Binary records: see ::csBImage.
  *
  * Results: operations return the record, a pointer, a pixel value or a
  * number, never a status. Creating operations return null when memory can't

@@ -286,6 +286,8 @@ TI_API ti_status cimg_imageConst_gcr(const cimg_imageConst* viewA, const cimg_im
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -298,8 +300,10 @@ TI_API ti_status cimg_imageConst_getClientFromImageXform(const cimg_imageConst* 
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_imageConst_getImageFromClientXform(const cimg_imageConst* view, cmath_xformPtrhConst* xform);
@@ -317,6 +321,8 @@ TI_API ti_status cimg_imageConst_getIsLinearXform(const cimg_imageConst* view, i
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -398,6 +404,7 @@ TI_API ti_status cimg_imageConst_setImageFromClientXformIdentity(cimg_imageConst
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -422,6 +429,10 @@ TI_API ti_status cimg_imageConst_setLinearImageFromClientXform(cimg_imageConst* 
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -456,6 +467,10 @@ TI_API ti_status cimg_imageConst_subWindow(cimg_imageConst* view, int32_t dx, in
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -476,7 +491,10 @@ TI_API ti_status cimg_imageConst_window(cimg_imageConst* view, int32_t x, int32_
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -507,6 +525,8 @@ TI_API ti_status cimg_image_copyXforms(cimg_image* target, const cimg_image* sou
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -519,8 +539,10 @@ TI_API ti_status cimg_image_getClientFromImageXform(const cimg_image* view, cmat
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image_getImageFromClientXform(const cimg_image* view, cmath_xformPtrhConst* xform);
@@ -538,6 +560,8 @@ TI_API ti_status cimg_image_getIsLinearXform(const cimg_image* view, int32_t* is
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -619,6 +643,7 @@ TI_API ti_status cimg_image_setImageFromClientXformIdentity(cimg_image* view);
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -643,6 +668,10 @@ TI_API ti_status cimg_image_setLinearImageFromClientXform(cimg_image* view, cons
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -677,6 +706,10 @@ TI_API ti_status cimg_image_subWindow(cimg_image* view, int32_t dx, int32_t dy, 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -697,7 +730,10 @@ TI_API ti_status cimg_image_window(cimg_image* view, int32_t x, int32_t y, int32
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -746,6 +782,9 @@ TI_API ti_status cimg_windowConst_getWindow(const cimg_windowConst* window, cstd
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -764,6 +803,10 @@ TI_API ti_status cimg_windowConst_initWindow(cimg_windowConst* window, const cim
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -777,6 +820,10 @@ TI_API ti_status cimg_windowConst_window(cimg_windowConst* window, int32_t x, in
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -811,6 +858,9 @@ TI_API ti_status cimg_window_getWindow(const cimg_window* window, cstd_rect32* r
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -829,6 +879,10 @@ TI_API ti_status cimg_window_initWindow(cimg_window* window, const cimg_image* v
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -842,6 +896,10 @@ TI_API ti_status cimg_window_window(cimg_window* window, int32_t x, int32_t y, i
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -890,6 +948,8 @@ TI_API ti_status cimg_image8Const_gcr(const cimg_image8Const* viewA, const cimg_
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -902,8 +962,10 @@ TI_API ti_status cimg_image8Const_getClientFromImageXform(const cimg_image8Const
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image8Const_getImageFromClientXform(const cimg_image8Const* view, cmath_xformPtrhConst* xform);
@@ -921,6 +983,8 @@ TI_API ti_status cimg_image8Const_getIsLinearXform(const cimg_image8Const* view,
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -1002,6 +1066,7 @@ TI_API ti_status cimg_image8Const_setImageFromClientXformIdentity(cimg_image8Con
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -1026,6 +1091,10 @@ TI_API ti_status cimg_image8Const_setLinearImageFromClientXform(cimg_image8Const
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1060,6 +1129,10 @@ TI_API ti_status cimg_image8Const_subWindow(cimg_image8Const* view, int32_t dx, 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1080,7 +1153,10 @@ TI_API ti_status cimg_image8Const_window(cimg_image8Const* view, int32_t x, int3
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1112,6 +1188,8 @@ TI_API ti_status cimg_image8_copyXforms(cimg_image8* target, const cimg_image8* 
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -1124,8 +1202,10 @@ TI_API ti_status cimg_image8_getClientFromImageXform(const cimg_image8* view, cm
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image8_getImageFromClientXform(const cimg_image8* view, cmath_xformPtrhConst* xform);
@@ -1143,6 +1223,8 @@ TI_API ti_status cimg_image8_getIsLinearXform(const cimg_image8* view, int32_t* 
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -1224,6 +1306,7 @@ TI_API ti_status cimg_image8_setImageFromClientXformIdentity(cimg_image8* view);
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -1248,6 +1331,10 @@ TI_API ti_status cimg_image8_setLinearImageFromClientXform(cimg_image8* view, co
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1282,6 +1369,10 @@ TI_API ti_status cimg_image8_subWindow(cimg_image8* view, int32_t dx, int32_t dy
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1302,7 +1393,10 @@ TI_API ti_status cimg_image8_window(cimg_image8* view, int32_t x, int32_t y, int
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1352,6 +1446,9 @@ TI_API ti_status cimg_window8Const_getWindow(const cimg_window8Const* window, cs
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -1370,6 +1467,10 @@ TI_API ti_status cimg_window8Const_initWindow(cimg_window8Const* window, const c
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -1383,6 +1484,10 @@ TI_API ti_status cimg_window8Const_window(cimg_window8Const* window, int32_t x, 
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -1418,6 +1523,9 @@ TI_API ti_status cimg_window8_getWindow(const cimg_window8* window, cstd_rect32*
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -1436,6 +1544,10 @@ TI_API ti_status cimg_window8_initWindow(cimg_window8* window, const cimg_image8
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -1449,6 +1561,10 @@ TI_API ti_status cimg_window8_window(cimg_window8* window, int32_t x, int32_t y,
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -1497,6 +1613,8 @@ TI_API ti_status cimg_image16Const_gcr(const cimg_image16Const* viewA, const cim
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -1509,8 +1627,10 @@ TI_API ti_status cimg_image16Const_getClientFromImageXform(const cimg_image16Con
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image16Const_getImageFromClientXform(const cimg_image16Const* view, cmath_xformPtrhConst* xform);
@@ -1528,6 +1648,8 @@ TI_API ti_status cimg_image16Const_getIsLinearXform(const cimg_image16Const* vie
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -1609,6 +1731,7 @@ TI_API ti_status cimg_image16Const_setImageFromClientXformIdentity(cimg_image16C
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -1633,6 +1756,10 @@ TI_API ti_status cimg_image16Const_setLinearImageFromClientXform(cimg_image16Con
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1667,6 +1794,10 @@ TI_API ti_status cimg_image16Const_subWindow(cimg_image16Const* view, int32_t dx
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1687,7 +1818,10 @@ TI_API ti_status cimg_image16Const_window(cimg_image16Const* view, int32_t x, in
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1719,6 +1853,8 @@ TI_API ti_status cimg_image16_copyXforms(cimg_image16* target, const cimg_image1
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -1731,8 +1867,10 @@ TI_API ti_status cimg_image16_getClientFromImageXform(const cimg_image16* view, 
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image16_getImageFromClientXform(const cimg_image16* view, cmath_xformPtrhConst* xform);
@@ -1750,6 +1888,8 @@ TI_API ti_status cimg_image16_getIsLinearXform(const cimg_image16* view, int32_t
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -1831,6 +1971,7 @@ TI_API ti_status cimg_image16_setImageFromClientXformIdentity(cimg_image16* view
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -1855,6 +1996,10 @@ TI_API ti_status cimg_image16_setLinearImageFromClientXform(cimg_image16* view, 
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1889,6 +2034,10 @@ TI_API ti_status cimg_image16_subWindow(cimg_image16* view, int32_t dx, int32_t 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1909,7 +2058,10 @@ TI_API ti_status cimg_image16_window(cimg_image16* view, int32_t x, int32_t y, i
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -1959,6 +2111,9 @@ TI_API ti_status cimg_window16Const_getWindow(const cimg_window16Const* window, 
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -1977,6 +2132,10 @@ TI_API ti_status cimg_window16Const_initWindow(cimg_window16Const* window, const
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -1990,6 +2149,10 @@ TI_API ti_status cimg_window16Const_window(cimg_window16Const* window, int32_t x
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -2025,6 +2188,9 @@ TI_API ti_status cimg_window16_getWindow(const cimg_window16* window, cstd_rect3
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -2043,6 +2209,10 @@ TI_API ti_status cimg_window16_initWindow(cimg_window16* window, const cimg_imag
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -2056,6 +2226,10 @@ TI_API ti_status cimg_window16_window(cimg_window16* window, int32_t x, int32_t 
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -2104,6 +2278,8 @@ TI_API ti_status cimg_image16sConst_gcr(const cimg_image16sConst* viewA, const c
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -2116,8 +2292,10 @@ TI_API ti_status cimg_image16sConst_getClientFromImageXform(const cimg_image16sC
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image16sConst_getImageFromClientXform(const cimg_image16sConst* view, cmath_xformPtrhConst* xform);
@@ -2135,6 +2313,8 @@ TI_API ti_status cimg_image16sConst_getIsLinearXform(const cimg_image16sConst* v
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -2216,6 +2396,7 @@ TI_API ti_status cimg_image16sConst_setImageFromClientXformIdentity(cimg_image16
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -2240,6 +2421,10 @@ TI_API ti_status cimg_image16sConst_setLinearImageFromClientXform(cimg_image16sC
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2274,6 +2459,10 @@ TI_API ti_status cimg_image16sConst_subWindow(cimg_image16sConst* view, int32_t 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2294,7 +2483,10 @@ TI_API ti_status cimg_image16sConst_window(cimg_image16sConst* view, int32_t x, 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2326,6 +2518,8 @@ TI_API ti_status cimg_image16s_copyXforms(cimg_image16s* target, const cimg_imag
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -2338,8 +2532,10 @@ TI_API ti_status cimg_image16s_getClientFromImageXform(const cimg_image16s* view
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image16s_getImageFromClientXform(const cimg_image16s* view, cmath_xformPtrhConst* xform);
@@ -2357,6 +2553,8 @@ TI_API ti_status cimg_image16s_getIsLinearXform(const cimg_image16s* view, int32
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -2438,6 +2636,7 @@ TI_API ti_status cimg_image16s_setImageFromClientXformIdentity(cimg_image16s* vi
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -2462,6 +2661,10 @@ TI_API ti_status cimg_image16s_setLinearImageFromClientXform(cimg_image16s* view
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2496,6 +2699,10 @@ TI_API ti_status cimg_image16s_subWindow(cimg_image16s* view, int32_t dx, int32_
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2516,7 +2723,10 @@ TI_API ti_status cimg_image16s_window(cimg_image16s* view, int32_t x, int32_t y,
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2566,6 +2776,9 @@ TI_API ti_status cimg_window16sConst_getWindow(const cimg_window16sConst* window
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -2584,6 +2797,10 @@ TI_API ti_status cimg_window16sConst_initWindow(cimg_window16sConst* window, con
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -2597,6 +2814,10 @@ TI_API ti_status cimg_window16sConst_window(cimg_window16sConst* window, int32_t
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -2632,6 +2853,9 @@ TI_API ti_status cimg_window16s_getWindow(const cimg_window16s* window, cstd_rec
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -2650,6 +2874,10 @@ TI_API ti_status cimg_window16s_initWindow(cimg_window16s* window, const cimg_im
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -2663,6 +2891,10 @@ TI_API ti_status cimg_window16s_window(cimg_window16s* window, int32_t x, int32_
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -2711,6 +2943,8 @@ TI_API ti_status cimg_image32Const_gcr(const cimg_image32Const* viewA, const cim
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -2723,8 +2957,10 @@ TI_API ti_status cimg_image32Const_getClientFromImageXform(const cimg_image32Con
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image32Const_getImageFromClientXform(const cimg_image32Const* view, cmath_xformPtrhConst* xform);
@@ -2742,6 +2978,8 @@ TI_API ti_status cimg_image32Const_getIsLinearXform(const cimg_image32Const* vie
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -2823,6 +3061,7 @@ TI_API ti_status cimg_image32Const_setImageFromClientXformIdentity(cimg_image32C
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -2847,6 +3086,10 @@ TI_API ti_status cimg_image32Const_setLinearImageFromClientXform(cimg_image32Con
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2881,6 +3124,10 @@ TI_API ti_status cimg_image32Const_subWindow(cimg_image32Const* view, int32_t dx
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2901,7 +3148,10 @@ TI_API ti_status cimg_image32Const_window(cimg_image32Const* view, int32_t x, in
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -2933,6 +3183,8 @@ TI_API ti_status cimg_image32_copyXforms(cimg_image32* target, const cimg_image3
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -2945,8 +3197,10 @@ TI_API ti_status cimg_image32_getClientFromImageXform(const cimg_image32* view, 
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image32_getImageFromClientXform(const cimg_image32* view, cmath_xformPtrhConst* xform);
@@ -2964,6 +3218,8 @@ TI_API ti_status cimg_image32_getIsLinearXform(const cimg_image32* view, int32_t
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -3045,6 +3301,7 @@ TI_API ti_status cimg_image32_setImageFromClientXformIdentity(cimg_image32* view
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -3069,6 +3326,10 @@ TI_API ti_status cimg_image32_setLinearImageFromClientXform(cimg_image32* view, 
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3103,6 +3364,10 @@ TI_API ti_status cimg_image32_subWindow(cimg_image32* view, int32_t dx, int32_t 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3123,7 +3388,10 @@ TI_API ti_status cimg_image32_window(cimg_image32* view, int32_t x, int32_t y, i
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3173,6 +3441,9 @@ TI_API ti_status cimg_window32Const_getWindow(const cimg_window32Const* window, 
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -3191,6 +3462,10 @@ TI_API ti_status cimg_window32Const_initWindow(cimg_window32Const* window, const
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -3204,6 +3479,10 @@ TI_API ti_status cimg_window32Const_window(cimg_window32Const* window, int32_t x
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -3239,6 +3518,9 @@ TI_API ti_status cimg_window32_getWindow(const cimg_window32* window, cstd_rect3
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -3257,6 +3539,10 @@ TI_API ti_status cimg_window32_initWindow(cimg_window32* window, const cimg_imag
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -3270,6 +3556,10 @@ TI_API ti_status cimg_window32_window(cimg_window32* window, int32_t x, int32_t 
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -3318,6 +3608,8 @@ TI_API ti_status cimg_image32sConst_gcr(const cimg_image32sConst* viewA, const c
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -3330,8 +3622,10 @@ TI_API ti_status cimg_image32sConst_getClientFromImageXform(const cimg_image32sC
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image32sConst_getImageFromClientXform(const cimg_image32sConst* view, cmath_xformPtrhConst* xform);
@@ -3349,6 +3643,8 @@ TI_API ti_status cimg_image32sConst_getIsLinearXform(const cimg_image32sConst* v
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -3430,6 +3726,7 @@ TI_API ti_status cimg_image32sConst_setImageFromClientXformIdentity(cimg_image32
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -3454,6 +3751,10 @@ TI_API ti_status cimg_image32sConst_setLinearImageFromClientXform(cimg_image32sC
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3488,6 +3789,10 @@ TI_API ti_status cimg_image32sConst_subWindow(cimg_image32sConst* view, int32_t 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3508,7 +3813,10 @@ TI_API ti_status cimg_image32sConst_window(cimg_image32sConst* view, int32_t x, 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3540,6 +3848,8 @@ TI_API ti_status cimg_image32s_copyXforms(cimg_image32s* target, const cimg_imag
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -3552,8 +3862,10 @@ TI_API ti_status cimg_image32s_getClientFromImageXform(const cimg_image32s* view
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_image32s_getImageFromClientXform(const cimg_image32s* view, cmath_xformPtrhConst* xform);
@@ -3571,6 +3883,8 @@ TI_API ti_status cimg_image32s_getIsLinearXform(const cimg_image32s* view, int32
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -3652,6 +3966,7 @@ TI_API ti_status cimg_image32s_setImageFromClientXformIdentity(cimg_image32s* vi
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -3676,6 +3991,10 @@ TI_API ti_status cimg_image32s_setLinearImageFromClientXform(cimg_image32s* view
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3710,6 +4029,10 @@ TI_API ti_status cimg_image32s_subWindow(cimg_image32s* view, int32_t dx, int32_
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3730,7 +4053,10 @@ TI_API ti_status cimg_image32s_window(cimg_image32s* view, int32_t x, int32_t y,
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -3780,6 +4106,9 @@ TI_API ti_status cimg_window32sConst_getWindow(const cimg_window32sConst* window
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -3798,6 +4127,10 @@ TI_API ti_status cimg_window32sConst_initWindow(cimg_window32sConst* window, con
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -3811,6 +4144,10 @@ TI_API ti_status cimg_window32sConst_window(cimg_window32sConst* window, int32_t
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -3846,6 +4183,9 @@ TI_API ti_status cimg_window32s_getWindow(const cimg_window32s* window, cstd_rec
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -3864,6 +4204,10 @@ TI_API ti_status cimg_window32s_initWindow(cimg_window32s* window, const cimg_im
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -3877,6 +4221,10 @@ TI_API ti_status cimg_window32s_window(cimg_window32s* window, int32_t x, int32_
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -3925,6 +4273,8 @@ TI_API ti_status cimg_imageDConst_gcr(const cimg_imageDConst* viewA, const cimg_
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -3937,8 +4287,10 @@ TI_API ti_status cimg_imageDConst_getClientFromImageXform(const cimg_imageDConst
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_imageDConst_getImageFromClientXform(const cimg_imageDConst* view, cmath_xformPtrhConst* xform);
@@ -3956,6 +4308,8 @@ TI_API ti_status cimg_imageDConst_getIsLinearXform(const cimg_imageDConst* view,
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -4037,6 +4391,7 @@ TI_API ti_status cimg_imageDConst_setImageFromClientXformIdentity(cimg_imageDCon
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -4061,6 +4416,10 @@ TI_API ti_status cimg_imageDConst_setLinearImageFromClientXform(cimg_imageDConst
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -4095,6 +4454,10 @@ TI_API ti_status cimg_imageDConst_subWindow(cimg_imageDConst* view, int32_t dx, 
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -4115,7 +4478,10 @@ TI_API ti_status cimg_imageDConst_window(cimg_imageDConst* view, int32_t x, int3
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -4147,6 +4513,8 @@ TI_API ti_status cimg_imageD_copyXforms(cimg_imageD* target, const cimg_imageD* 
  *
  * The client-from-image direction is not stored: it is computed as the inverse, a new
  * transform object, each time.
+ * Map points with cmath_xformPtrhConst_map. Zero matrix elements of an inverse may come back
+ * as -0.0: compare transforms element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param xform a constructed transform handle; must not be null. Afterwards it holds the
  * inverse. The caller still destroys it as before.
@@ -4159,8 +4527,10 @@ TI_API ti_status cimg_imageD_getClientFromImageXform(const cimg_imageD* view, cm
  * @brief Hands out the view's image-from-client transform, shared.
  *
  * @param view the view; must not be null.
- * @param xform a constructed transform handle; must not be null. Afterwards it shares the
- * view's transform object (no copy). The caller still destroys it as before.
+ * @param xform a constructed transform handle (cmath_xformPtrhConst_construct makes one that
+ * holds the identity); must not be null. Afterwards it shares the view's transform object
+ * (no copy), which cmath_xformPtrhConst_map applies to points. The caller still destroys it
+ * as before.
  * @return 0 on success; a failure of the system library, passed on.
  */
 TI_API ti_status cimg_imageD_getImageFromClientXform(const cimg_imageD* view, cmath_xformPtrhConst* xform);
@@ -4178,6 +4548,8 @@ TI_API ti_status cimg_imageD_getIsLinearXform(const cimg_imageD* view, int32_t* 
 /**
  * @brief Reads the inverse of the view's image-from-client transform as a linear value.
  *
+ * Zero elements may come back as -0.0 (the inverse of {597, 400, 1, 0, 0, 1} is
+ * {-597, -400, 1, -0.0, -0.0, 1}): compare values element by element with ==, not bytewise.
  * @param view the view; must not be null.
  * @param linear receives the six values; must not be null. Untouched when the linear form
  * cannot be had.
@@ -4259,6 +4631,7 @@ TI_API ti_status cimg_imageD_setImageFromClientXformIdentity(cimg_imageD* view);
 /**
  * @brief Stores the inverse of a linear client-from-image transform as the view's image-from-client transform.
  *
+ * The stored inverse may hold -0.0 for zero elements, which the linear getter then reports.
  * @param view the view; must not be null.
  * @param linear the six values of the client-from-image transform; must not be null.
  * @return 0 on success; a failure of the math library (a transform that cannot be inverted)
@@ -4283,6 +4656,10 @@ TI_API ti_status cimg_imageD_setLinearImageFromClientXform(cimg_imageD* view, co
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -4317,6 +4694,10 @@ TI_API ti_status cimg_imageD_subWindow(cimg_imageD* view, int32_t dx, int32_t dy
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -4337,7 +4718,10 @@ TI_API ti_status cimg_imageD_window(cimg_imageD* view, int32_t x, int32_t y, int
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
- * It is written before the clipping, so it may hold a value when a later step fails.
+ * On failure it is untouched (a negative size, an unbound view, a failure of the system
+ * library or of the standard types library's first containment test), except when the
+ * standard types library fails in clipping a rectangle that sticks out (the intersection or
+ * the second containment test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the system
  * or standard types library, passed on. On failure the view is unchanged.
@@ -4387,6 +4771,9 @@ TI_API ti_status cimg_windowDConst_getWindow(const cimg_windowDConst* window, cs
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -4405,6 +4792,10 @@ TI_API ti_status cimg_windowDConst_initWindow(cimg_windowDConst* window, const c
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -4418,6 +4809,10 @@ TI_API ti_status cimg_windowDConst_window(cimg_windowDConst* window, int32_t x, 
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -4453,6 +4848,9 @@ TI_API ti_status cimg_windowD_getWindow(const cimg_windowD* window, cstd_rect32*
  * @param view the view (bound); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * Written as by cimg_imageConst_setWindowRect, before the record is filled: a failure of the
+ * image core in filling the record (or in destroying the copy of the view) comes with it
+ * written; every earlier failure leaves it as that operation does.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a view without a root pixel block; a failure of the image
  * core, system or standard types library, passed on.
@@ -4471,6 +4869,10 @@ TI_API ti_status cimg_windowD_initWindow(cimg_windowD* window, const cimg_imageD
  * @param width window width in pixels, 0 or more.
  * @param height window height in pixels, 0 or more.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
@@ -4484,6 +4886,10 @@ TI_API ti_status cimg_windowD_window(cimg_windowD* window, int32_t x, int32_t y,
  * @param window the window record (with pixels: firstPixel not null); must not be null.
  * @param rect the rectangle in image coordinates; must not be null.
  * @param clipped may be null; else receives 1 when the rectangle had to be clipped, else 0.
+ * On failure it is untouched (a negative size, a record without pixels, a failure of the
+ * standard types library's first containment test), except when the standard types library
+ * fails in clipping a rectangle that sticks out (the intersection or the second containment
+ * test): it then already holds 1.
  * @return 0 on success (clipping is no failure); ::STATUS_BAD_ARGUMENT for a negative width
  * or height; ::STATUS_UNBOUND for a record whose firstPixel is null; a failure of the
  * standard types library, passed on. On failure the record is unchanged.
