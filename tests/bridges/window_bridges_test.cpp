@@ -215,4 +215,34 @@ TEST_F(WindowBridge, WindowRecordFromLegacyClipsToTheRegionCorner) {
     EXPECT_EQ(window.firstPixel, pixels);
 }
 
+// The root of a window record made from a record whose region does not start
+// at its row's first pixel reaches pitchPixels to the right of the region's
+// first pixel: a window accepted with clipped 0 runs past the row's end, and
+// on the last row past the end of the buffer. It never grows below the
+// region's height.
+TEST_F(WindowBridge, WindowRecordFromAnInnerRegionReachesPastTheRowEnd) {
+    alignas(8) static uint8_t pixels[4 * 10];
+    csImage whole{};
+    csImageMake(10, 4, 10, pixels, &whole);
+    const csIRegion inner{6, 1, 3, 3};
+    csImage part{};
+    csImageWindow(&whole, &part, &inner);
+    cimg_window8Const window{};
+    ASSERT_EQ(cimg_window8Const_from_csImage(&part, &window), 0);
+    EXPECT_EQ(window.rootWidth, 10);
+    EXPECT_EQ(window.rootHeight, 3);
+
+    int32_t clipped = -1;
+    ASSERT_EQ(cimg_window8Const_window(&window, 6, 1, 10, 3, &clipped), 0);
+    EXPECT_EQ(clipped, 0);
+    EXPECT_EQ(window.width, 10);
+    // The last pixel, root (9, 2), as an address value: 6 bytes past the end.
+    const uintptr_t last = reinterpret_cast<uintptr_t>(window.firstPixel) + 2 * 10 + 9;
+    EXPECT_EQ(last - reinterpret_cast<uintptr_t>(pixels), sizeof pixels + 5);
+
+    ASSERT_EQ(cimg_window8Const_window(&window, 6, 1, 3, 4, &clipped), 0);
+    EXPECT_EQ(clipped, 1);
+    EXPECT_EQ(window.height, 3);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 // engine.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "support/fixture.hpp"
 #include "vector_test_support.hpp"
 
@@ -323,6 +325,38 @@ TEST_F(PlainVectors, VectorsOfViewsShareTheRootBlocks) {
     EXPECT_GT(csys_test_callCount("cimg_image8_destruct"), 0);
     EXPECT_EQ(csys_test_callCount("cimg_image8Const_constructCopy"), 0);
     EXPECT_EQ(csys_test_callCount("cimg_image8Const_destruct"), 0);
+}
+
+// The clean-up rule a caller follows: a construct that fails leaves the
+// storage raw (nothing to end), any other failure leaves the vector live
+// with its old content, to be ended as usual.
+TEST_F(PlainVectors, FailuresLeaveRawStorageRawAndLiveVectorsLive) {
+    BoundView<cimg_image8Const> view;
+    ASSERT_EQ(view.status(), 0);
+    const int64_t blocks = csys_test_liveBlocks();
+
+    cstd_vector_cimg_image8Const raw;
+    std::memset(&raw, 0xA5, sizeof raw);
+    csys_test_failCall("cimg_image8Const_constructCopy", 2, -91);
+    EXPECT_EQ(cstd_vector_cimg_image8Const_constructFill(&raw, 3, view.get()), -91);
+    unsigned char untouched[sizeof raw];
+    std::memset(untouched, 0xA5, sizeof untouched);
+    EXPECT_EQ(std::memcmp(&raw, untouched, sizeof raw), 0);
+    EXPECT_EQ(useCount(view.root()), 1);
+    EXPECT_EQ(csys_test_liveBlocks(), blocks);
+
+    cstd_vector_cimg_image8Const v;
+    ASSERT_EQ(cstd_vector_cimg_image8Const_constructFill(&v, 2, view.get()), 0);
+    csys_test_failCall("cimg_image8Const_constructCopy", 1, -92);
+    EXPECT_EQ(cstd_vector_cimg_image8Const_pushBack(&v, view.get()), -92);
+    EXPECT_EQ(sizeOf(&v), 2);
+    csys_test_failCall("cimg_image8Const_constructCopy", 2, -93);
+    EXPECT_EQ(cstd_vector_cimg_image8Const_resizeFill(&v, 5, view.get()), -93);
+    EXPECT_EQ(sizeOf(&v), 2);
+    EXPECT_EQ(useCount(view.root()), 3);
+    EXPECT_EQ(cstd_vector_cimg_image8Const_destruct(&v), 0);
+    EXPECT_EQ(useCount(view.root()), 1);
+    EXPECT_EQ(csys_test_liveBlocks(), blocks);
 }
 
 TEST_F(PlainVectors, WindowVectorsCopyTheRecordsAsBytesAndEndThemWithoutACall) {

@@ -225,6 +225,43 @@ TEST_F(ShareableVectors, ConstructVectorLeavesThePlainVectorToTheCaller) {
     EXPECT_EQ(useCount(view.root()), 1);
 }
 
+// A shareable vector shares no elements with another: every copy and
+// assignment gives the target elements of its own, and the source keeps its
+// elements. What they share is what views share, the root pixel block.
+TEST_F(ShareableVectors, CopiesHoldElementsOfTheirOwn) {
+    BoundView<cimg_image8Const> view(6, 5);
+    ASSERT_EQ(view.status(), 0);
+    cstd_vector_cimg_image8ConstShareable a, b, c;
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_constructEmpty(&a), 0);
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_pushBack(&a, view.get()), 0);
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_pushBack(&a, view.get()), 0);
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_constructCopy(&b, &a), 0);
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_constructEmpty(&c), 0);
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_assign(&c, &a), 0);
+    EXPECT_EQ(useCount(view.root()), 7);
+
+    cimg_image8Const* begin[3] = {};
+    int32_t count[3] = {-1, -1, -1};
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_getBeginSize(&a, &begin[0], &count[0]), 0);
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_getBeginSize(&b, &begin[1], &count[1]), 0);
+    ASSERT_EQ(cstd_vector_cimg_image8ConstShareable_getBeginSize(&c, &begin[2], &count[2]), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(count[i], 2) << i;
+        for (int j = 0; j < i; ++j) EXPECT_NE(begin[i], begin[j]) << i << j;
+    }
+    begin[1][0].width = 2;  // a window of b's first view alone
+    EXPECT_EQ(begin[0][0].width, 6);
+    EXPECT_EQ(begin[2][0].width, 6);
+    EXPECT_EQ(view.get()->width, 6);
+    EXPECT_EQ(begin[1][0].root.object, begin[0][0].root.object);
+
+    EXPECT_EQ(cstd_vector_cimg_image8ConstShareable_destruct(&c), 0);
+    EXPECT_EQ(cstd_vector_cimg_image8ConstShareable_destruct(&b), 0);
+    EXPECT_EQ(useCount(view.root()), 3);
+    EXPECT_EQ(cstd_vector_cimg_image8ConstShareable_destruct(&a), 0);
+    EXPECT_EQ(useCount(view.root()), 1);
+}
+
 // The passed-through operations of the shareable family on real window
 // vectors, judged by their effect as in the plain family.
 TEST_F(ShareableVectors, ForwardersKeepTheirArgumentsInPlace) {

@@ -1,6 +1,9 @@
 // Client/image transforms of image views: shared handles in both
 // directions, linear values, identities, copying between views and the
 // failures of the math library.
+#include <cmath>
+#include <cstring>
+
 #include "tests/views/view_test_support.hpp"
 
 namespace views_test {
@@ -140,6 +143,44 @@ TEST_F(TransformsTest, NonLinearTransformIsReportedAndNotLinearised) {
     EXPECT_EQ(csys_test_callCount("cmath_xformLinear_getInverse"), 0);
     // The getIsLinear answer pointer is passed on as given.
     EXPECT_EQ(cimg_imageConst_getIsLinearXform(view.get(), nullptr), CMATH_STATUS_BAD_ARGUMENT);
+}
+
+// A handle made by construct holds the identity; filled from a view, it maps
+// client points to image points, and the inverse's handle maps them back.
+TEST_F(TransformsTest, HandlesFromAViewMapPoints) {
+    OwnedView view(Alloc{4, 4, 4, 1});
+    const cmath_xformLinear shift{{597, 400, 1, 0, 0, 1}};
+    ASSERT_EQ(cimg_imageConst_setLinearImageFromClientXform(view.get(), &shift), 0);
+    OwnedXform h;
+    double x = 0, y = 0;
+    ASSERT_EQ(cmath_xformPtrhConst_map(h.get(), 3, 4, &x, &y), 0);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 4);
+    ASSERT_EQ(cimg_imageConst_getImageFromClientXform(view.get(), h.get()), 0);
+    ASSERT_EQ(cmath_xformPtrhConst_map(h.get(), 3, 4, &x, &y), 0);
+    EXPECT_EQ(x, 600);
+    EXPECT_EQ(y, 404);
+    ASSERT_EQ(cimg_imageConst_getClientFromImageXform(view.get(), h.get()), 0);
+    ASSERT_EQ(cmath_xformPtrhConst_map(h.get(), 600, 404, &x, &y), 0);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 4);
+}
+
+// The inverse of a translation comes back with negative zeros: equal to the
+// expected value element by element, though not byte for byte.
+TEST_F(TransformsTest, InverseZerosAreNegativeAndCompareEqual) {
+    OwnedView view(Alloc{4, 4, 4, 1});
+    const cmath_xformLinear shift{{597, 400, 1, 0, 0, 1}};
+    const cmath_xformLinear expected{{-597, -400, 1, 0, 0, 1}};
+    ASSERT_EQ(cimg_imageConst_setLinearImageFromClientXform(view.get(), &shift), 0);
+    cmath_xformLinear inverse{};
+    ASSERT_EQ(cimg_imageConst_getLinearClientFromImageXform(view.get(), &inverse), 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(inverse.d[i], expected.d[i]) << i;
+    }
+    EXPECT_TRUE(std::signbit(inverse.d[3]));
+    EXPECT_TRUE(std::signbit(inverse.d[4]));
+    EXPECT_NE(std::memcmp(&inverse, &expected, sizeof inverse), 0);
 }
 
 }  // namespace
