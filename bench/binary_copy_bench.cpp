@@ -24,7 +24,7 @@ void registerBinaryCopy(int side, const std::string& variant, int sourceBit, int
         [=](benchmark::State& state) {
             const csBImage source = binaryWindow(bitSurface(side, 0), side, sourceBit);
             csBImage target = binaryWindow(bitSurface(side, 1), side, targetBit);
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 csBImageCopy(&source, &target);
                 benchmark::ClobberMemory();
             }
@@ -37,7 +37,7 @@ void registerBinaryCopy(int side, const std::string& variant, int sourceBit, int
         [=](benchmark::State& state) {
             const LeptPix source(bitSurface(side, 0));
             const LeptPix target(bitSurface(side, 1));
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 pixRasterop(target.get(), kBitWindowX + targetBit, kWindowY, side, side, PIX_SRC, source.get(),
                             kBitWindowX + sourceBit, kWindowY);
                 benchmark::ClobberMemory();
@@ -51,7 +51,7 @@ void registerBinaryCopy(int side, const std::string& variant, int sourceBit, int
         [=](benchmark::State& state) {
             const Surface source = bitSurface(side, 0);
             const Surface target = bitSurface(side, 1);
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 for (int y = 0; y < side; ++y) {
                     const uint8_t* from = source.base + static_cast<ptrdiff_t>(kWindowY + y) * source.pitch;
                     uint8_t* to = target.base + static_cast<ptrdiff_t>(kWindowY + y) * target.pitch;

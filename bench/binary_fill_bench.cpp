@@ -17,7 +17,7 @@ void registerBinaryFill(int side, const std::string& variant, int startBit) {
         [=](benchmark::State& state) {
             csBImage window = binaryWindow(bitSurface(side, 0), side, startBit);
             int value = 1;
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 csBImageSet(&window, value);
                 value ^= 1;
                 benchmark::ClobberMemory();
@@ -32,7 +32,7 @@ void registerBinaryFill(int side, const std::string& variant, int startBit) {
             const LeptPix pix(bitSurface(side, 0));
             const LeptBox box(kBitWindowX + startBit, kWindowY, side, side);
             int value = 1;
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 if (value != 0) {
                     pixSetInRect(pix.get(), box.get());
                 } else {
@@ -49,7 +49,7 @@ void registerBinaryFill(int side, const std::string& variant, int startBit) {
         [=](benchmark::State& state) {
             const LeptPix pix(bitSurface(side, 0));
             int value = 1;
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 pixRasterop(pix.get(), kBitWindowX + startBit, kWindowY, side, side,
                             value != 0 ? PIX_SET : PIX_CLR, nullptr, 0, 0);
                 value ^= 1;

@@ -18,7 +18,7 @@ void registerCopy(Case caseName) {
         add(caseName, kOurs, side, [=](benchmark::State& state) {
             R source = windowRecord<R>(byteSurface(side, kSize, 0), side);
             R target = windowRecord<R>(byteSurface(side, kSize, 1), side);
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 Legacy<R>::Copy(&source, &target);
                 benchmark::ClobberMemory();
             }
@@ -27,7 +27,7 @@ void registerCopy(Case caseName) {
         add(caseName, "memcpy_rows", side, [=](benchmark::State& state) {
             const Surface source = byteSurface(side, kSize, 0);
             const Surface target = byteSurface(side, kSize, 1);
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 memcpyRows(source, target, kSize, all);
                 benchmark::ClobberMemory();
             }
@@ -37,7 +37,7 @@ void registerCopy(Case caseName) {
         add(caseName, "opencv_copyTo", side, [=](benchmark::State& state) {
             const cv::Mat source = cvWindow<P>(byteSurface(side, kSize, 0), all);
             cv::Mat target = cvWindow<P>(byteSurface(side, kSize, 1), all);
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 source.copyTo(target);
                 benchmark::ClobberMemory();
             }

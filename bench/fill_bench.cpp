@@ -19,7 +19,7 @@ void registerFill(Case caseName, typename Legacy<R>::Pixel value) {
         const Rect all{0, 0, side, side};
         add(caseName, kOurs, side, [=](benchmark::State& state) {
             R window = windowRecord<R>(byteSurface(side, kSize, 0), side);
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 Legacy<R>::Set(&window, value);
                 benchmark::ClobberMemory();
             }
@@ -27,7 +27,7 @@ void registerFill(Case caseName, typename Legacy<R>::Pixel value) {
         });
         add(caseName, "memset_rows", side, [=](benchmark::State& state) {
             const Surface s = byteSurface(side, kSize, 0);
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 memsetRows(s, kSize, all, 0x42);
                 benchmark::ClobberMemory();
             }
@@ -36,7 +36,7 @@ void registerFill(Case caseName, typename Legacy<R>::Pixel value) {
         if constexpr (kSize > 1) {
             add(caseName, "std_fill_rows", side, [=](benchmark::State& state) {
                 const Surface s = byteSurface(side, kSize, 0);
-                for (auto _ : state) {
+                for (auto _ : measured(state)) {
                     fillRows<P>(s, all, value);
                     benchmark::ClobberMemory();
                 }
@@ -47,7 +47,7 @@ void registerFill(Case caseName, typename Legacy<R>::Pixel value) {
         add(caseName, "opencv_setTo", side, [=](benchmark::State& state) {
             cv::Mat roi = cvWindow<P>(byteSurface(side, kSize, 0), all);
             const cv::Scalar scalar(static_cast<double>(value));
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 roi.setTo(scalar);
                 benchmark::ClobberMemory();
             }

@@ -32,7 +32,7 @@ void registerOutside(Case caseName, typename Legacy<R>::Pixel value) {
         add(caseName, kOurs, side, [=](benchmark::State& state) {
             R window = windowRecord<R>(byteSurface(side, kSize, 0), side);
             const csIRegion inside{kWindowX + q, kWindowY + q, h, h};
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 Legacy<R>::SetOutsideReg(&window, &inside, value);
                 benchmark::ClobberMemory();
             }
@@ -40,7 +40,7 @@ void registerOutside(Case caseName, typename Legacy<R>::Pixel value) {
         });
         add(caseName, "four_fills", side, [=](benchmark::State& state) {
             const Surface s = byteSurface(side, kSize, 0);
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 for (const Rect& strip : strips) {
                     if constexpr (kSize == 1) {
                         memsetRows(s, kSize, strip, value);
@@ -60,7 +60,7 @@ void registerOutside(Case caseName, typename Legacy<R>::Pixel value) {
                 rois[i] = cvWindow<P>(s, strips[i]);
             }
             const cv::Scalar scalar(static_cast<double>(value));
-            for (auto _ : state) {
+            for (auto _ : measured(state)) {
                 for (cv::Mat& roi : rois) {
                     roi.setTo(scalar);
                 }

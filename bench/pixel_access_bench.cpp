@@ -17,7 +17,7 @@ void registerPixelAccessAt(int side) {
     add(Case::pixel_get, kOurs, side, [=](benchmark::State& state) {
         const csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
         const csIRegion r = window.region;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             unsigned sum = 0;
             for (int y = r.y0; y < r.y0 + r.height; ++y) {
                 for (int x = r.x0; x < r.x0 + r.width; ++x) {
@@ -30,7 +30,7 @@ void registerPixelAccessAt(int side) {
     });
     add(Case::pixel_get, "raw_pointer", side, [=](benchmark::State& state) {
         const Surface s = byteSurface(side, 1, 0);
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             unsigned sum = 0;
             for (int y = 0; y < side; ++y) {
                 const uint8_t* row = windowPixel(s, 1, 0, y);
@@ -44,7 +44,7 @@ void registerPixelAccessAt(int side) {
     });
     add(Case::pixel_get, "exported_call", side, [=](benchmark::State& state) {
         const csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             unsigned sum = 0;
             for (int64_t i = 0; i < pixels; ++i) {
                 sum += static_cast<unsigned>(csImageWidth(&window));
@@ -56,7 +56,7 @@ void registerPixelAccessAt(int side) {
     add(Case::pixel_put, kOurs, side, [=](benchmark::State& state) {
         csImage window = windowRecord<csImage>(byteSurface(side, 1, 0), side);
         const csIRegion r = window.region;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             for (int y = r.y0; y < r.y0 + r.height; ++y) {
                 for (int x = r.x0; x < r.x0 + r.width; ++x) {
                     csImageCPut(&window, x, y, valueAt(x, y));
@@ -68,7 +68,7 @@ void registerPixelAccessAt(int side) {
     });
     add(Case::pixel_put, "raw_pointer", side, [=](benchmark::State& state) {
         const Surface s = byteSurface(side, 1, 0);
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             for (int y = 0; y < side; ++y) {
                 uint8_t* row = windowPixel(s, 1, 0, y);
                 for (int x = 0; x < side; ++x) {

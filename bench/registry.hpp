@@ -14,6 +14,10 @@
 #include <functional>
 #include <string>
 
+#if defined(TI_BENCH_HAVE_CALLGRIND)
+#include <valgrind/callgrind.h>
+#endif
+
 #include "cases.def"
 
 namespace bench {
@@ -44,6 +48,80 @@ inline benchmark::internal::Benchmark* add(Case c, const std::string& impl, int 
 // window with the number of worker threads it is to start.
 using ScaledBody = std::function<void(benchmark::State&, int threads)>;
 void addScaling(Scaling c, ScaledBody body);
+
+// The measuring loop of a body: `for (auto _ : measured(state))` runs as
+// `for (auto _ : measured(state))`. Under callgrind it also counts the instructions of
+// the loop alone: collection is on from the loop's first iteration to its
+// end (or a break out of it), so the setup before it and Google Benchmark's
+// own work are left out; add() dumps the count under the benchmark's name.
+// Outside valgrind the client requests are a few instructions before and
+// after the timed loop.
+class MeasuredLoop {
+public:
+    explicit MeasuredLoop(benchmark::State& state) : state_(state) {}
+    ~MeasuredLoop() { stop(); }
+    MeasuredLoop(const MeasuredLoop&) = delete;
+    MeasuredLoop& operator=(const MeasuredLoop&) = delete;
+
+    struct Sentinel {};
+
+    class Iterator {
+    public:
+        Iterator(benchmark::State::StateIterator inner, benchmark::IterationCount left, MeasuredLoop* loop)
+            : inner_(inner), left_(left), loop_(loop) {}
+        auto operator*() const { return *inner_; }
+        Iterator& operator++() {
+            ++inner_;
+            --left_;
+            return *this;
+        }
+        // Collection stops before Google Benchmark ends the loop (its
+        // iterator's comparison, which ignores its argument, stops the
+        // timer and finishes the run).
+        bool operator!=(Sentinel) {
+            if (left_ != 0) {
+                return true;
+            }
+            loop_->stop();
+            return inner_ != inner_;
+        }
+
+    private:
+        benchmark::State::StateIterator inner_;
+        benchmark::IterationCount left_;
+        MeasuredLoop* loop_;
+    };
+
+    // Google Benchmark starts its timer in State::end(): both it and
+    // State::begin() run before collection starts.
+    Iterator begin() {
+        const benchmark::State::StateIterator first = state_.begin();
+        static_cast<void>(state_.end());
+        const benchmark::IterationCount left = state_.error_occurred() ? 0 : state_.max_iterations;
+#if defined(TI_BENCH_HAVE_CALLGRIND)
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+        counting_ = true;
+        return Iterator(first, left, this);
+    }
+    Sentinel end() const { return {}; }
+
+    void stop() {
+        if (counting_) {
+#if defined(TI_BENCH_HAVE_CALLGRIND)
+            CALLGRIND_TOGGLE_COLLECT;
+#endif
+            counting_ = false;
+        }
+    }
+
+private:
+    benchmark::State& state_;
+    bool counting_ = false;
+};
+
+inline MeasuredLoop measured(benchmark::State& state) { return MeasuredLoop(state); }
 
 // Throughput counters: bytes or items (pixels, calls, elements) handled by
 // one iteration.

@@ -139,7 +139,7 @@ void runOnThreads(benchmark::State& state, int threads, Worker work) {
     };
     window();  // the workers' own records made, and a first window to warm up
     run.rounds.store(0, std::memory_order_relaxed);
-    for (auto _ : state) {
+    for (auto _ : measured(state)) {
         state.SetIterationTime(window());
     }
     run.runOver.store(true, std::memory_order_relaxed);

@@ -164,7 +164,7 @@ void registerVector() {
         const SourceView source;
         const E element = Ops::element(source);
         typename Ops::Vector v;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             if (Ops::constructEmpty(&v) < 0) {
                 state.SkipWithError("constructEmpty failed");
                 break;
@@ -184,7 +184,7 @@ void registerVector() {
     add(pushBack, "std_vector", n, [](benchmark::State& state) {
         const SourceView source;
         const typename Ops::StdElement element = Ops::stdElement(Ops::element(source), source);
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             Std v;
             for (int i = 0; i < n; ++i) {
                 v.push_back(element);
@@ -198,7 +198,7 @@ void registerVector() {
         const SourceView source;
         FilledVector<E> v(Ops::element(source), n);
         const int64_t expected = int64_t{n} * Ops::element(source).width;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             int64_t sum = 0;
             for (int i = 0; i < n; ++i) {
                 E* e = nullptr;
@@ -218,7 +218,7 @@ void registerVector() {
     add(getElement, "std_vector", n, [](benchmark::State& state) {
         const SourceView source;
         const Std v(n, Ops::stdElement(Ops::element(source), source));
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             int64_t sum = 0;
             for (int i = 0; i < n; ++i) {
                 sum += Ops::width(v[static_cast<size_t>(i)]);
@@ -231,7 +231,7 @@ void registerVector() {
     add(iterate, kOurs, n, [](benchmark::State& state) {
         const SourceView source;
         FilledVector<E> v(Ops::element(source), n);
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             const E* first = nullptr;
             int32_t size = 0;
             if (Ops::getBeginSizeConst(v.get(), &first, &size) < 0) {
@@ -249,7 +249,7 @@ void registerVector() {
     add(iterate, "std_vector", n, [](benchmark::State& state) {
         const SourceView source;
         const Std v(n, Ops::stdElement(Ops::element(source), source));
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             int64_t sum = 0;
             for (const auto& e : v) {
                 sum += Ops::width(e);
@@ -263,7 +263,7 @@ void registerVector() {
         const SourceView source;
         FilledVector<E> v(Ops::element(source), n);
         typename Ops::Vector target;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             if (Ops::constructCopy(&target, v.get()) < 0) {
                 state.SkipWithError("constructCopy failed");
                 break;
@@ -278,7 +278,7 @@ void registerVector() {
     add(copy, "std_vector", n, [](benchmark::State& state) {
         const SourceView source;
         const Std v(n, Ops::stdElement(Ops::element(source), source));
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             Std target(v);
             benchmark::DoNotOptimize(target.data());
         }

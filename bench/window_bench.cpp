@@ -24,7 +24,7 @@ void registerRequest(const Request& request) {
     add(Case::window_view, kOurs, request.name, [=](benchmark::State& state) {
         BoundView view(kRootSide, kRootSide);
         int32_t clipped = 0;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             benchmark::DoNotOptimize(cimg_imageConst_window(view.get(), q.x0, q.y0, q.width, q.height, &clipped));
             benchmark::ClobberMemory();
         }
@@ -38,7 +38,7 @@ void registerRequest(const Request& request) {
             return;
         }
         int32_t clipped = 0;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             benchmark::DoNotOptimize(cimg_windowConst_window(&window, q.x0, q.y0, q.width, q.height, &clipped));
             benchmark::ClobberMemory();
         }
@@ -47,7 +47,7 @@ void registerRequest(const Request& request) {
     add(Case::window_legacy, kOurs, request.name, [=](benchmark::State& state) {
         const csImage whole = wholeRecord<csImage>(byteSurface(kRootSide, 1, 0));
         csImage window;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             benchmark::DoNotOptimize(csImageWindow(&whole, &window, &q));
             benchmark::ClobberMemory();
         }

@@ -20,7 +20,7 @@ public:
     ElementOut(const ElementOut&) = delete;
     ElementOut& operator=(const ElementOut&) = delete;
     ~ElementOut() {
-        if (target_ != nullptr && slot_ != &unwritten_) {
+        if (target_ != nullptr && slot_ != static_cast<Slot>(&slot_)) {
             *target_ = static_cast<ElementPointer>(slot_);
         }
     }
@@ -30,10 +30,8 @@ public:
 
 private:
     ElementPointer* target_;
-    // The slot starts at an address the engine never hands out: this
-    // object's own.
-    char unwritten_ = 0;
-    Slot slot_ = &unwritten_;
+    // The slot starts at an address the engine never hands out: its own.
+    Slot slot_ = static_cast<Slot>(&slot_);
 };
 
 template <class ElementPointer>

@@ -16,41 +16,47 @@ namespace ti::views {
 // containment test is returned; on failure *window is untouched.
 inline ti_status clipToRoot(int32_t rootWidth, int32_t rootHeight, int32_t x, int32_t y, int32_t width,
                             int32_t height, int32_t* clipped, cstd_rect32* window) {
-    cstd_rect32 root;
-    ti_status status = cstd_rect32_init(&root, 0, 0, rootWidth, rootHeight);
+    // The request is kept in memory across the first call rather than in
+    // saved registers: fewer registers to save and restore on every call.
+    struct {
+        cstd_rect32 root;
+        cstd_rect32 request;
+        int32_t inside;
+    } f;
+    f.request = cstd_rect32{x, y, width, height};
+    f.inside = 0;
+    ti_status status = cstd_rect32_init(&f.root, 0, 0, rootWidth, rootHeight);
     if (status < 0) {
         return status;
     }
-    cstd_rect32 request;
-    status = cstd_rect32_init(&request, x, y, width, height);
+    status = cstd_rect32_init(&f.request, f.request.x, f.request.y, f.request.width, f.request.height);
     if (status < 0) {
         return status;
     }
-    int32_t inside = 0;
-    status = cstd_rect32_containsRect(&root, &request, &inside);
+    status = cstd_rect32_containsRect(&f.root, &f.request, &f.inside);
     if (status < 0) {
         return status;
     }
     if (clipped != nullptr) {
-        *clipped = inside != 0 ? 0 : 1;
+        *clipped = f.inside != 0 ? 0 : 1;
     }
-    if (inside == 0) {
-        status = cstd_rect32_intersect(&request, &root);
+    if (f.inside == 0) [[unlikely]] {
+        status = cstd_rect32_intersect(&f.request, &f.root);
         if (status < 0) {
             return status;
         }
-        status = cstd_rect32_containsRect(&root, &request, &inside);
+        status = cstd_rect32_containsRect(&f.root, &f.request, &f.inside);
         if (status < 0) {
             return status;
         }
         // An empty intersection that does not count as inside the root
         // starts at the root's first pixel.
-        if (inside == 0) {
-            request.x = 0;
-            request.y = 0;
+        if (f.inside == 0) {
+            f.request.x = 0;
+            f.request.y = 0;
         }
     }
-    *window = request;
+    *window = f.request;
     return status;
 }
 

@@ -26,21 +26,17 @@ uint64_t pixelOffset(int32_t x, int32_t y, int32_t fromX, int32_t fromY, int32_t
 }  // namespace
 
 ti_status window(cimg_windowConst* window, int32_t x, int32_t y, int32_t width, int32_t height, int32_t* clipped) {
-    // Image to root pixel coordinates: x - x0 + rootX, wrapping as int32.
-    const int32_t rootX = wrapAdd(wrapSub(x, window->x0), window->rootX);
-    const int32_t rootY = wrapAdd(wrapSub(y, window->y0), window->rootY);
-    if (width < 0) {
-        return STATUS_BAD_ARGUMENT;
-    }
-    if (height < 0) {
+    if (width < 0 || height < 0) {
         return STATUS_BAD_ARGUMENT;
     }
     if (window->firstPixel == nullptr) {
         return STATUS_UNBOUND;
     }
+    // Image to root pixel coordinates: x - x0 + rootX, wrapping as int32.
     cstd_rect32 next;
     const ti_status status =
-        clipToRoot(window->rootWidth, window->rootHeight, rootX, rootY, width, height, clipped, &next);
+        clipToRoot(window->rootWidth, window->rootHeight, wrapAdd(wrapSub(x, window->x0), window->rootX),
+                   wrapAdd(wrapSub(y, window->y0), window->rootY), width, height, clipped, &next);
     if (status < 0) {
         return status;
     }
