@@ -340,9 +340,11 @@ TEST_F(VImageValues, CGetConvertsThePixelToInt) {
         float pixel;
         int expected;
     };
-    // Toward zero; beyond the int range saturated, NaN as 0.
-    for (const Case c : {Case{-2.75f, -2}, Case{2.75f, 2}, Case{-0.5f, 0}, Case{2147483520.0f, 2147483520},
-                         Case{-2147483648.0f, INT_MIN}, Case{1e10f, INT_MAX}, Case{-1e10f, INT_MIN},
+    // Toward zero; from 2^31 up INT_MAX, below -2^31 INT_MIN, NaN as 0. The
+    // edges: 2^31, the largest float below it, -2^31 and the float below.
+    for (const Case c : {Case{-2.75f, -2}, Case{2.75f, 2}, Case{-0.5f, 0}, Case{2147483648.0f, INT_MAX},
+                         Case{2147483520.0f, 2147483520}, Case{-2147483648.0f, INT_MIN},
+                         Case{-2147483904.0f, INT_MIN}, Case{1e10f, INT_MAX}, Case{-1e10f, INT_MIN},
                          Case{INFINITY, INT_MAX}, Case{-INFINITY, INT_MIN}, Case{NAN, 0}}) {
         csFImageCPut(f.get(), 0, 0, c.pixel);
         EXPECT_EQ(csVImageCGet(generic(f.get()), 0, 0), c.expected) << c.pixel;

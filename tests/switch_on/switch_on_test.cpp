@@ -1,9 +1,13 @@
 // Test support switched on by the first csys_test_ call: this executable
-// holds this one test, so that the stand-in operations below run in a
-// process that has not called the test support yet.
+// holds the tests that need a process that has not called the test
+// support yet (the first runs in its own; the table runs each case in a
+// freshly started one).
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <string>
 
 #include "cimg/cimg.h"
 #include "cmath/cmath.h"
@@ -74,5 +78,48 @@ TEST(TestSupportSwitch, CountsOnlyFromTheFirstTestSupportCall) {
     ASSERT_EQ(csys_memory_free_internal(&late), 0);
     EXPECT_EQ(csys_test_liveBlocks(), 0);
 }
+
+// Each csys_test_ function, called as the first of a process, with
+// arguments that change nothing.
+struct FirstCall {
+    const char* name;
+    void (*call)();
+};
+
+const FirstCall kFirstCalls[] = {
+    {"failCall", [] { csys_test_failCall("csys_memory_fillRect", 0, 0); }},
+    {"callCount", [] { (void)csys_test_callCount("csys_memory_fillRect"); }},
+    {"reset", [] { csys_test_reset(); }},
+    {"liveBlocks", [] { (void)csys_test_liveBlocks(); }},
+    {"liveShared", [] { (void)csys_test_liveShared(); }},
+    {"totalCalls", [] { (void)csys_test_totalCalls(); }},
+    {"failNthCall", [] { csys_test_failNthCall(0, 0); }},
+    {"traceCalls", [] { csys_test_traceCalls(0); }},
+    {"tracedCall", [] { (void)csys_test_tracedCall(1); }},
+};
+
+void PrintTo(const FirstCall& first, std::ostream* out) { *out << first.name; }
+
+class EachTestSupportFunction : public ::testing::TestWithParam<FirstCall> {};
+
+// In a process of its own whose first csys_test_ call is the case's: an
+// allocation after it is counted as a call and as a live block.
+[[noreturn]] void firstCallThenAllocate(void (*call)()) {
+    call();
+    void* block = nullptr;
+    const bool counted = csys_memory_alloc_internal(16, &block) == 0 &&
+                         csys_test_callCount("csys_memory_alloc_internal") == 1 && csys_test_liveBlocks() == 1;
+    const bool freed = csys_memory_free_internal(&block) == 0 && csys_test_liveBlocks() == 0;
+    std::exit(counted && freed ? 0 : 1);
+}
+
+TEST_P(EachTestSupportFunction, SwitchesCountingOnAsTheFirstCall) {
+    // "threadsafe" starts the child afresh instead of forking this process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(firstCallThenAllocate(GetParam().call), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TestSupport, EachTestSupportFunction, ::testing::ValuesIn(kFirstCalls),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -119,6 +120,65 @@ inline int64_t runThreads(Shared& shared) {
     for (int32_t t = 0; t < kThreads; ++t) {
         threads.emplace_back(work, &shared, t, &failures);
     }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    return failures.load();
+}
+
+// Last references released on worker threads: each worker takes
+// kCopies references of its own to one root block (from the main
+// thread's view, all at once with the other workers), writes its band of
+// pixels and reads it back through them, and releases them again. The
+// main thread drops its view as soon as every worker holds its copies, so
+// the block is freed on whichever worker releases last: the other
+// workers' pixel writes must be ordered before that free by the release
+// of their references. Returns how many checks failed; *heldCount
+// receives the block's use count while the workers held their copies.
+constexpr int32_t kCopies = 500;
+constexpr int32_t kReleaseRounds = 20;
+
+inline int64_t releaseOnWorkers(int64_t* heldCount) {
+    std::atomic<int64_t> failures{0};
+    auto check = [&failures](bool ok) {
+        if (!ok) {
+            failures.fetch_add(1, std::memory_order_relaxed);
+        }
+    };
+    cimg_image root{};
+    if (cimg_image_constructAlloc(&root, kWidth, kBand * kThreads, kWidth, 1) != 0) {
+        return 1;
+    }
+    auto* rootView = reinterpret_cast<cimg_imageConst*>(&root);
+    std::latch held(kThreads + 1);
+    std::latch dropped(1);
+    auto worker = [&](int32_t t) {
+        std::vector<cimg_imageConst> copies(kCopies);
+        for (cimg_imageConst& copy : copies) {
+            check(cimg_imageConst_constructCopy(&copy, rootView) == 0);
+        }
+        held.count_down();
+        dropped.wait();
+        cimg_windowConst window{};
+        check(cimg_windowConst_init(&window, &copies[0]) == 0);
+        auto* pixels = static_cast<uint8_t*>(const_cast<void*>(window.firstPixel));
+        const uint8_t value = bandValue(t, 0);
+        for (int32_t y = t * kBand; y < (t + 1) * kBand; ++y) {
+            std::memset(pixels + int64_t{y} * window.pitchPixels, value, kWidth);
+        }
+        check(pixels[int64_t{(t + 1) * kBand - 1} * window.pitchPixels + kWidth - 1] == value);
+        for (cimg_imageConst& copy : copies) {
+            check(cimg_imageConst_destruct(&copy) == 0);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int32_t t = 0; t < kThreads; ++t) {
+        threads.emplace_back(worker, t);
+    }
+    held.arrive_and_wait();
+    check(cstd_ptrhConst_getUseCount(&rootView->root, heldCount) == 0);
+    check(cimg_imageConst_destruct(rootView) == 0);
+    dropped.count_down();
     for (auto& thread : threads) {
         thread.join();
     }

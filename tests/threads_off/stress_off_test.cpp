@@ -22,5 +22,13 @@ TEST(ThreadStressTestSupportOff, DistinctRecordsOverSharedRootsAndTransforms) {
     std::printf("RELIABILITY threads-off threads=%d iterations=%d\n", kThreads, kIterations);
 }
 
+TEST(ThreadStressTestSupportOff, LastReferencesReleasedOnWorkers) {
+    for (int32_t round = 0; round < kReleaseRounds; ++round) {
+        int64_t held = 0;
+        EXPECT_EQ(releaseOnWorkers(&held), 0) << "round " << round;
+        EXPECT_EQ(held, int64_t{kThreads} * kCopies + 1) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace threads_test

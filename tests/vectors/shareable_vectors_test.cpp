@@ -2,7 +2,10 @@
 // vector, building from the caller's plain vector, the type names and the
 // queries by name.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +95,56 @@ TEST_F(ShareableQueries, OtherNamesGoToTheEngine) {
             EXPECT_EQ(result, nullptr) << op.name;
             EXPECT_EQ(csys_test_callCount(op.fallback) - before, 1) << op.name;
         }
+    }
+}
+
+// Two pages, the second unreadable: a name placed to end at the first
+// page's end faults when anything past its terminator is read.
+class NameAtPageEnd {
+public:
+    NameAtPageEnd() {
+        page_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        void* map = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        EXPECT_NE(map, MAP_FAILED);
+        base_ = map != MAP_FAILED ? static_cast<char*>(map) : nullptr;
+        if (base_ != nullptr) {
+            EXPECT_EQ(mprotect(base_ + page_, page_, PROT_NONE), 0);
+        }
+    }
+    ~NameAtPageEnd() {
+        if (base_ != nullptr) {
+            munmap(base_, 2 * page_);
+        }
+    }
+    NameAtPageEnd(const NameAtPageEnd&) = delete;
+    NameAtPageEnd& operator=(const NameAtPageEnd&) = delete;
+    // name and its terminator, the terminator the last unit before the unreadable page.
+    const cstd_utf16* place(std::u16string_view name) {
+        const size_t bytes = (name.size() + 1) * sizeof(char16_t);
+        char* at = base_ + page_ - bytes;
+        std::memcpy(at, name.data(), name.size() * sizeof(char16_t));
+        std::memset(at + bytes - sizeof(char16_t), 0, sizeof(char16_t));
+        return reinterpret_cast<const cstd_utf16*>(at);
+    }
+
+private:
+    size_t page_ = 0;
+    char* base_ = nullptr;
+};
+
+TEST_F(ShareableQueries, ANameOneUnitShorterIsNoMatchAndNothingPastItIsRead) {
+    constexpr std::u16string_view own = u"cstd_vector_cimg_image8Shareable";
+    NameAtPageEnd memory;
+    for (const QueryOp& op : kQueries) {
+        // The own name with its last unit replaced by the terminator.
+        const int64_t before = csys_test_callCount(op.fallback);
+        void* result = &s_;
+        EXPECT_EQ(op.query(&s_, memory.place(own.substr(0, own.size() - 1)), &result), 0) << op.name;
+        EXPECT_EQ(result, nullptr) << op.name;
+        EXPECT_EQ(csys_test_callCount(op.fallback) - before, 1) << op.name;
+        // The own name itself, its terminator the last readable unit.
+        EXPECT_EQ(op.query(&s_, memory.place(own), &result), 0) << op.name;
+        EXPECT_EQ(result, &s_) << op.name;
     }
 }
 
