@@ -38,10 +38,11 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
         if (!blockBytes(pitch, height, kHeaderBytes, &bytes)) {
             return nullptr;
         }
-        auto* image = static_cast<R*>(cxfCacheAlloc(bytes));
-        if (image == nullptr) {
+        void* block = cxfCacheAlloc(bytes);
+        if (block == nullptr) {
             return nullptr;
         }
+        R* image = Base::recordAt(block);
         image->originBit = 0;
         image->originAddr = reinterpret_cast<uint8_t*>(image) + kHeaderBytes;
         image->pitch = pitch;
