@@ -38,10 +38,11 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
         if (!blockBytes(pitch, height, kHeaderBytes, &bytes)) {
             return nullptr;
         }
-        auto* image = static_cast<R*>(cxfCacheAlloc(bytes));
-        if (image == nullptr) {
+        void* block = cxfCacheAlloc(bytes);
+        if (block == nullptr) {
             return nullptr;
         }
+        R* image = Base::recordAt(block);
         image->originBit = 0;
         image->originAddr = reinterpret_cast<uint8_t*>(image) + kHeaderBytes;
         image->pitch = pitch;
@@ -91,11 +92,12 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
     static csBitAddr LowAddr(const R* image) { return PixAddr(image, image->region.x0, image->region.y0); }
 
     static int readBit(csBitAddr at) { return (*at.byteAddr >> at.bit) & 1; }
-    // Sets (on != 0) or clears the bit, without a branch.
+    // Sets (on != 0) or clears the bit, without a branch; the byte's other
+    // bits stay as they are (as undefined as they were, for memcheck).
     static void writeBit(csBitAddr at, int on) {
         const auto mask = static_cast<uint8_t>(1u << at.bit);
-        const auto set = static_cast<uint8_t>(-static_cast<uint8_t>(on != 0) & mask);
-        *at.byteAddr = static_cast<uint8_t>((*at.byteAddr & ~mask) | set);
+        const auto bits = static_cast<uint8_t>(-static_cast<uint8_t>(on != 0));
+        *at.byteAddr = bit_rows::mergeBits(*at.byteAddr, bits, mask);
     }
 
     static int CGet(const R* image, int x, int y) { return readBit(PixAddr(image, x, y)); }
@@ -108,10 +110,9 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
 
     // ---- bulk pixel work ---------------------------------------------------------------------
 
-    // Sets (value != 0) or clears every pixel of the region: per row at most a
-    // leading and a trailing partial byte, the whole bytes between them with
-    // one byte fill; rows of whole bytes that follow each other without a gap
-    // in one fill.
+    // Sets (value != 0) or clears every pixel of the region, row by row with
+    // one plan for all rows (bit_rows::RowFill); rows of whole bytes that
+    // follow each other without a gap in one fill.
     static R* Set(R* image, int value) {
         const csIRegion& region = image->region;
         if (region.width <= 0 || region.height <= 0) {
@@ -127,11 +128,8 @@ struct BinaryOps : RecordOps<BinaryOps<R, P, Code>, R> {
             std::memset(first.byteAddr, on ? 0xFF : 0x00, static_cast<size_t>(pitch * rows));
             return image;
         }
-        const auto start = reinterpret_cast<uintptr_t>(first.byteAddr);
-        for (int32_t row = 0; row < rows; ++row) {
-            bit_rows::fillRow(reinterpret_cast<uint8_t*>(start + static_cast<uintptr_t>(int64_t{row} * pitch)),
-                              first.bit, width, on);
-        }
+        bit_rows::RowFill(first.bit, width, on)
+            .fillRows(reinterpret_cast<uintptr_t>(first.byteAddr), static_cast<uintptr_t>(pitch), rows);
         return image;
     }
 

@@ -89,30 +89,79 @@ inline void storeWord(uint8_t* p, uint64_t word) { storeBytes(p, word, 8); }
 // A word with its low n (0..64) bits set.
 constexpr uint64_t lowBits(int64_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
 
-// Sets (on) or clears the `width` pixels from bit `bit` (0..7) of p: the
-// whole bytes between a partial first and a partial last byte in one byte
-// fill.
-inline void fillRow(uint8_t* p, int bit, int64_t width, bool on) {
-    const uint8_t fill = on ? 0xFF : 0x00;
-    // The partial bytes are single bytes: plain byte merges.
-    const auto merge = [fill](uint8_t* byte, unsigned mask) {
-        *byte = static_cast<uint8_t>((*byte & ~mask) | (fill & mask));
-    };
-    const int64_t lead = std::min<int64_t>((8 - bit) & 7, width);
-    if (lead > 0) {
-        merge(p, ((1u << lead) - 1u) << bit);
-        ++p;
-    }
-    const int64_t rest = width - lead;
-    const int64_t full = rest >> 3;
-    if (full > 0) {
-        pixel_rows::fillByteRun(p, full, fill);
-        p += full;
-    }
-    if ((rest & 7) != 0) {
-        merge(p, (1u << (rest & 7)) - 1u);
-    }
+// The bits of `bits` where `mask` has a 1 and those of `old` elsewhere.
+// Written as (old | mask) & (bits | ~mask) rather than the usual
+// (old & ~mask) | (bits & mask): compilers turn the usual form into
+// old ^ ((old ^ bits) & mask), the same value, whose every replaced bit
+// valgrind's memcheck takes as undefined when the old one was (a pixel never
+// written before). Memcheck follows or and and bit by bit, so in this form a
+// bit taken from `bits` is exactly as defined as it is there.
+template <class T>
+constexpr T mergeBits(T old, T bits, T mask) {
+    return static_cast<T>((old | mask) & (bits | static_cast<T>(~mask)));
 }
+
+// Sets (on) or clears rows of `width` (at least 1) pixels from bit `bit`
+// (0..7) of a byte; the bytes and masks of a row are worked out once for
+// all rows of a rectangle, and every row takes the same path. A row of at
+// most 8 bytes is one merge; a longer row a merge of its first 8 bytes and
+// one of its last 8, both read before the row's first store (so that no read
+// waits for a store it overlaps), and whole-byte stores between them.
+class RowFill {
+public:
+    RowFill(int bit, int64_t width, bool on)
+        : bytes_(((bit + width - 1) >> 3) + 1), fill_(on ? ~uint64_t{0} : uint64_t{0}) {
+        if (bytes_ <= 8) {
+            headMask_ = lowBits(width) << bit;
+        } else {
+            headMask_ = ~uint64_t{0} << bit;
+            // The last word holds the row's bits from 8 * (bytes - 8) on.
+            tailMask_ = lowBits(bit + width - 8 * (bytes_ - 8));
+        }
+    }
+
+    // `rows` rows, the first at `start`, each a step after the one above
+    // (integer addresses, modulo 2^64).
+    void fillRows(uintptr_t start, uintptr_t step, int32_t rows) const {
+        // The plan in locals: no pixel store can change them.
+        const int64_t bytes = bytes_;
+        const uint64_t fill = fill_;
+        const uint64_t headMask = headMask_;
+        const uint64_t tailMask = tailMask_;
+        if (bytes <= 8) {
+            for (int32_t r = 0; r < rows; ++r, start += step) {
+                auto* p = reinterpret_cast<uint8_t*>(start);
+                storeBytes(p, mergeBits(loadBytes(p, bytes), fill, headMask), bytes);
+            }
+            return;
+        }
+        // Between the first and the last word; negative when they overlap
+        // (in whole bytes, which both set alike).
+        const int64_t middle = bytes - 16;
+        const auto fillByte = static_cast<uint8_t>(fill);
+        for (int32_t r = 0; r < rows; ++r, start += step) {
+            auto* p = reinterpret_cast<uint8_t*>(start);
+            uint8_t* last = p + bytes - 8;
+            const uint64_t head = mergeBits(loadWord(p), fill, headMask);
+            const uint64_t tail = mergeBits(loadWord(last), fill, tailMask);
+            storeWord(p, head);
+            if (middle > 16) {
+                std::memset(p + 8, fillByte, static_cast<size_t>(middle));
+            } else if (middle > 0) {
+                // Two words that overlap in whole bytes cover 1 to 16 bytes.
+                storeWord(p + 8, fill);
+                storeWord(last - 8, fill);
+            }
+            storeWord(last, tail);
+        }
+    }
+
+private:
+    int64_t bytes_;  // the bytes that hold a row's pixels
+    uint64_t fill_;
+    uint64_t headMask_ = 0;  // the row's bits of its first (or only) word
+    uint64_t tailMask_ = 0;  // the row's bits of its last word
+};
 
 // The last n (0..64) pixels of a row moved from bit `bit` (0..7) of a source
 // byte to bit 0 of a target byte, worked out once for rows of one width:
@@ -134,8 +183,7 @@ public:
             // Only when bit + n > 64, so bit is at least 1.
             pixels |= uint64_t{source[8]} << (64 - bit_);
         }
-        const uint64_t old = loadBytes(target, targetBytes_);
-        storeBytes(target, (old & ~mask_) | (pixels & mask_), targetBytes_);
+        storeBytes(target, mergeBits(loadBytes(target, targetBytes_), pixels, mask_), targetBytes_);
     }
 
 private:
@@ -244,7 +292,7 @@ private:
                 if (twoBytes) {
                     bits |= unsigned{source[1]} << (8 - sourceBit);
                 }
-                *target = static_cast<uint8_t>((*target & ~mask) | ((bits << targetBit) & mask));
+                *target = static_cast<uint8_t>(mergeBits(unsigned{*target}, bits << targetBit, mask));
             }
         }
     };

@@ -48,7 +48,7 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
         if (block == nullptr) {
             return nullptr;
         }
-        R* image = static_cast<R*>(block);
+        R* image = Base::recordAt(block);
         image->originAddr =
             reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(block) + kHeaderBytes) & ~uintptr_t{15});
         image->pitch = pitch;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "foundations/cleanup.hpp"
@@ -28,6 +29,15 @@ struct RecordOps {
     static R* allocRecord(size_t bytes) {
         void* block = nullptr;
         csys_memory_alloc_internal(bytes, &block);
+        return block != nullptr ? recordAt(block) : nullptr;
+    }
+
+    // The record at the start of a new block, every byte zero, the padding
+    // between its fields too: records copied from it then compare equal
+    // bytewise, and such a comparison reads no undefined byte under
+    // valgrind's memcheck. The caller sets the fields.
+    static R* recordAt(void* block) {
+        std::memset(block, 0, sizeof(R));
         return static_cast<R*>(block);
     }
 

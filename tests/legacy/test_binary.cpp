@@ -1,5 +1,6 @@
 // The bit-packed record type: block layout, bit addressing at every origin
 // bit, moves, the whole-record fill and the pixel copy.
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <vector>
@@ -181,6 +182,49 @@ TEST_F(Binary, SetWritesExactlyTheRegionsBits) {
                             ASSERT_EQ(bitOf(pixels + y * kPitch, i), inside ? value : 1 - value)
                                 << "row " << y << " bit " << i;
                         }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Set on rows of one byte to several hundred, at every start bit: a row in
+// one word, first and last words that overlap, meet or have whole bytes
+// between them, few or many. Exactly the window's bits change.
+TEST_F(Binary, SetWritesExactlyTheBitsOfLongRows) {
+    constexpr int kPitch = 523;
+    constexpr int kRows = 4;
+    std::vector<int> widths;
+    for (int width = 1; width <= 140; ++width) {
+        widths.push_back(width);
+    }
+    for (const int width : {248, 249, 255, 256, 257, 264, 265, 1000, 4095, 4096, 4097}) {
+        widths.push_back(width);
+    }
+    std::vector<uint8_t> pixels(kPitch * kRows);
+    csBImage image = csBImageNull;
+    csBImageMake(8 * kPitch, kRows, kPitch, csBitAddr{pixels.data(), 0}, &image);
+    for (const int width : widths) {
+        for (int x0 = 0; x0 < 16; ++x0) {
+            for (const int value : {1, 0}) {
+                SCOPED_TRACE("x0 " + std::to_string(x0) + " width " + std::to_string(width) + " value " +
+                             std::to_string(value));
+                const uint8_t before = value ? 0x00 : 0xFF;
+                std::fill(pixels.begin(), pixels.end(), before);
+                csBImage window = csBImageNull;
+                const csIRegion part = region(x0, 1, width, 2);
+                csBImageWindow(&image, &window, &part);
+                csBImageSet(&window, value);
+                for (int y = 0; y < kRows; ++y) {
+                    for (int i = 0; i < kPitch; ++i) {
+                        // The window's bits of byte i of the row.
+                        const int low = std::max(8 * i, x0);
+                        const int high = std::min(8 * i + 8, x0 + width);
+                        const unsigned inside =
+                            y >= 1 && y <= 2 && low < high ? ((1u << (high - low)) - 1u) << (low - 8 * i) : 0u;
+                        const auto want = static_cast<uint8_t>(value ? before | inside : before & ~inside);
+                        ASSERT_EQ(pixels[y * kPitch + i], want) << "row " << y << " byte " << i;
                     }
                 }
             }

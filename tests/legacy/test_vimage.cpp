@@ -18,7 +18,7 @@ const csVImage* generic(const R* image) {
     return reinterpret_cast<const csVImage*>(image);
 }
 
-// Field by field: the padding of a record made by the module is not set.
+// Field by field: a record of the caller's keeps the padding it had.
 template <class R>
 bool sameRecord(const R& a, const R& b) {
     bool same = a.typeDesc == b.typeDesc && sameRegion(a.region, b.region) && a.pitch == b.pitch &&
@@ -60,6 +60,27 @@ TYPED_TEST(VImage, TypeIsTheCodeOfTheRecordsDescriptor) {
     const csIRegion part = region(6, -2, 2, 2);
     A::Window(this->image_, &window, &part);
     EXPECT_EQ(csVImageType(generic(&window)), A::kCode);
+}
+
+// A record in a block of its own has every byte between its fields zero, so
+// that its copies compare bytewise (and read as defined under memcheck).
+TYPED_TEST(VImage, NewRecordsHaveZeroPadding) {
+    using A = typename TestFixture::A;
+    Held<TypeParam> created(A::Create(3, 2));
+    ASSERT_NE(created.get(), nullptr);
+    for (const TypeParam* record : {this->image_, created.get()}) {
+        TypeParam zero;
+        std::memset(static_cast<void*>(&zero), 0, sizeof zero);
+        zero.typeDesc = record->typeDesc;
+        zero.region = record->region;
+        zero.pitch = record->pitch;
+        zero.clientData = record->clientData;
+        zero.originAddr = record->originAddr;
+        if constexpr (A::kBinary) {
+            zero.originBit = record->originBit;
+        }
+        EXPECT_EQ(std::memcmp(&zero, record, sizeof zero), 0);
+    }
 }
 
 TYPED_TEST(VImage, SharedLayoutOperationsAgreeWithTheTypedOnes) {
