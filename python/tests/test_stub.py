@@ -49,4 +49,4 @@ def test_module_names_are_declared():
                                   and not issubclass(getattr(ti, n), BaseException)])
 def test_class_members_are_declared(name):
     classes, _ = _declared()
-    assert _public(getattr(ti, name)) == classes[name] - {"__init__", "__buffer__"}
+    assert _public(getattr(ti, name)) == {n for n in classes[name] if not n.startswith("_")}
