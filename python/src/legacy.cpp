@@ -373,6 +373,29 @@ void bind_record(py::module_& m) {
         .def(
             "compose_client_z_scale", [](Rec& r, float z) { return L::ComposeClientZScale(r.rec, z); },
             py::arg("z"), "Multiplies the Z scale by z and returns the new scale.")
+        .def(
+            "generic_get",
+            [](const Rec& r, py::handle x, py::handle y) {
+                const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
+                check_within(r, px, py_);
+                return csVImageCGet(reinterpret_cast<const csVImage*>(r.rec), px, py_);
+            },
+            py::arg("x"), py::arg("y"),
+            "The pixel at (x, y) as an int through the generic handle (csVImageCGet): unsigned values "
+            "zero-extended, int16 sign-extended, uint32 as its bit pattern, float32 truncated, a bit as 0 or 1. "
+            "IndexError outside the region.")
+        .def(
+            "generic_set",
+            [](Rec& r, py::handle value) {
+                writable(r, "generic_set");
+                const int32_t v = int_arg(value, "value");
+                py::gil_scoped_release release;
+                csVImageSet(reinterpret_cast<csVImage*>(r.rec), v);
+            },
+            py::arg("value"),
+            "Sets every pixel of the region to the int value through the generic handle (csVImageSet: the low "
+            "bits for the integer types, the nearest float for FImage, non-zero as 1 for BImage). Releases the "
+            "GIL.")
         .def("__repr__", [name](const Rec& r) {
             return name + "(region=" + std::string(py::str(region_of(r.rec))) +
                    ", pitch=" + std::to_string(L::Pitch(r.rec)) + (r.readonly ? ", readonly" : "") + ")";
@@ -569,6 +592,24 @@ void bind_legacy(py::module_& m) {
 #define TIPY_BIND_RECORD(KIND, R, P, A, CODE, C) bind_record<R>(m);
     TI_LEGACY_EACH_TYPE(TIPY_BIND_RECORD, )
 #undef TIPY_BIND_RECORD
+    m.def(
+        "create_like",
+        [](py::handle model, py::handle region) -> py::object {
+            csIRegion g = region_arg(region, "region");
+            if (g.width < 0 || g.height < 0) throw py::value_error("region: negative width or height");
+#define TIPY_CREATE_LIKE(KIND, R, P, A, CODE, C)                                                                 \
+    if (py::isinstance<Record<R>>(model)) {                                                                      \
+        check_create_size<R>(g.width, g.height);                                                                 \
+        csVImage* made = csVImageCreateReg(reinterpret_cast<const csVImage*>(model.cast<Record<R>&>().rec), &g); \
+        return py::cast(owned_record<R>(reinterpret_cast<R*>(made), "create_like", py::none(), false));          \
+    }
+            TI_LEGACY_EACH_TYPE(TIPY_CREATE_LIKE, )
+#undef TIPY_CREATE_LIKE
+            throw py::type_error("model must be a legacy record");
+        },
+        py::arg("model"), py::arg("region"),
+        "A new record of the model's type with its own pixels over region (x0, y0, width, height), made "
+        "through the generic handle (csVImageCreateReg); the pixels are not initialised.");
 }
 
 void bind_bridges(py::module_& m) {
