@@ -242,6 +242,9 @@ void bind_record(py::module_& m) {
                     }
                     return py::cast(owned_record<R>(made, "copy", py::none(), false));
                 }
+                if (!py::isinstance<Rec>(target)) {
+                    throw py::type_error("target must be a " + class_name<R>() + " or None");
+                }
                 Rec& t = target.cast<Rec&>();
                 writable(t, "copy");
                 {
@@ -626,23 +629,26 @@ void bind_bridges(py::module_& m) {
         "USImage, uint32: ULImage; the view's linear transform as its client coordinates; entire=True, uint8 "
         "only, covers the whole image) or as a window record (uint8: Image, uint16: USImage; no client "
         "coordinates). The record keeps its source alive and is read-only when the source is.");
-#define TIPY_LEGACY_BRIDGE(NAME, KIND, L, T, SIZE, params)                                                  \
-    m.def(                                                                                                  \
-        "window_from_legacy",                                                                               \
-        [](py::object self) {                                                                               \
-            Record<L>& r = self.cast<Record<L>&>();                                                         \
-            auto w = std::make_unique<WindowCore>();                                                        \
-            w->kind = PixelKind::k##T;                                                                      \
-            w->readonly = r.readonly;                                                                       \
-            w->owner = self;                                                                                \
-            check("window_from_legacy", NAME(r.rec, reinterpret_cast<cimg_window##T##Const*>(&w->record))); \
-            return w;                                                                                       \
-        },                                                                                                  \
-        py::arg("record"),                                                                                  \
-        "The window record of a legacy record's region (Image, USImage, ULImage); its root starts at the "  \
-        "region's first pixel. Keeps the record alive.");
-    TI_BRIDGES_OF(legacy, TIPY_LEGACY_BRIDGE)
+    m.def(
+        "window_from_legacy",
+        [](py::object record) {
+#define TIPY_LEGACY_BRIDGE(NAME, KIND, L, T, SIZE, params)                                              \
+    if (py::isinstance<Record<L>>(record)) {                                                            \
+        Record<L>& r = record.cast<Record<L>&>();                                                       \
+        auto w = std::make_unique<WindowCore>();                                                        \
+        w->kind = PixelKind::k##T;                                                                      \
+        w->readonly = r.readonly;                                                                       \
+        w->owner = record;                                                                              \
+        check("window_from_legacy", NAME(r.rec, reinterpret_cast<cimg_window##T##Const*>(&w->record))); \
+        return w;                                                                                       \
+    }
+            TI_BRIDGES_OF(legacy, TIPY_LEGACY_BRIDGE)
 #undef TIPY_LEGACY_BRIDGE
+            throw py::type_error("window_from_legacy: record must be an Image, USImage or ULImage");
+        },
+        py::arg("record"),
+        "The window record of a legacy record's region (Image, USImage, ULImage); its root starts at the "
+        "region's first pixel. Keeps the record alive.");
 }
 
 }  // namespace tipy

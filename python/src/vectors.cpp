@@ -108,6 +108,7 @@ void bind_vector(py::module_& m) {
         .def(py::init([](py::iterable items) {
                  auto o = std::make_unique<Obj>();
                  for (py::handle item : items) {
+                     if (!py::isinstance<ViewCore>(item)) throw py::type_error("views must hold View objects");
                      ViewCore& v = item.cast<ViewCore&>();
                      check("ViewVector", Vec<E>::op_pushBack(&o->vec, element_of<E>(v)));
                      o->owners.push_back(v.owner);

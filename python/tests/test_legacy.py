@@ -147,7 +147,12 @@ def test_bridges_share_the_pixels():
     rec, clipped = v.window_record((0, 0, 20, 2))
     assert clipped and rec.get_window() == (0, 0, 9, 2)
     for dtype, cls in [(np.int16, ti.SImage), (np.uint16, ti.USImage), (np.uint32, ti.ULImage)]:
-        assert isinstance(ti.to_legacy(ti.View(np.zeros((2, 2), dtype))), cls)
+        record = ti.to_legacy(ti.View(np.arange(6, dtype=dtype).reshape(2, 3)))
+        assert isinstance(record, cls)
+        if cls is not ti.SImage:
+            window = ti.window_from_legacy(record)
+            assert window.dtype == dtype and window.pitch_pixels == 3
+            np.testing.assert_array_equal(window.array(), record.array())
 
 
 # The generic handle: each record class, a stored value and what
