@@ -11,8 +11,6 @@
 
 namespace tipy {
 
-namespace {
-
 // The plain family of element type E: Vec<E>::op_pushBack is
 // cstd_vector_<T>_pushBack, and so on for every operation of the table.
 template <class E>
@@ -31,6 +29,8 @@ struct Vec;
 TI_ELEMENT_TYPES_WITH(TIPY_VEC, , )
 #undef TIPY_VEC
 #undef TIPY_VEC_MEMBER
+
+namespace {
 
 template <class E>
 struct VectorObj {
