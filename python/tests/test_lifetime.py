@@ -64,10 +64,15 @@ def _vector(a):
     return ti.ViewVector8Const([ti.View(a)])
 
 
+def _window_vector_element(a):
+    return ti.WindowVector8Const([ti.View(a).window_record()[0]])[0]
+
+
 # Each case makes, from a 4x4 uint8 array, an object that must keep working
 # after the array and every intermediate object are gone.
 CASES = [_view_of, _window_array, _buffer, _record, _record_window, _record_array, _bridged, _bridged_window,
-         _window_record_array, _packed, _vector_element, _vector]
+         _window_record_array, _packed, _vector_element, _vector,
+         _window_vector_element]
 
 
 def _pixels(obj):

@@ -14,13 +14,14 @@ STUB = os.path.join(os.path.dirname(ti.__file__), "__init__.pyi")
 
 def _declared():
     """{name: set of member names} of the stub, classes flattened over their
-    stub-only bases (_Record, _ByteRecord); module-level names under ''."""
+    stub-only bases (_Record, _ByteRecord, _Vector); and the module-level names."""
     tree = ast.parse(open(STUB).read())
     classes, bases, top = {}, {}, set()
     for node in tree.body:
         if isinstance(node, ast.ClassDef):
             classes[node.name] = {n.name for n in node.body if isinstance(n, (ast.FunctionDef, ast.AsyncFunctionDef))}
-            bases[node.name] = [b.id for b in node.bases if isinstance(b, ast.Name)]
+            names = [b.value if isinstance(b, ast.Subscript) else b for b in node.bases]  # _Vector[View]
+            bases[node.name] = [b.id for b in names if isinstance(b, ast.Name)]
             top.add(node.name)
         elif isinstance(node, ast.FunctionDef):
             top.add(node.name)

@@ -125,19 +125,34 @@ SEQUENCE_STEPS = [
 ]
 
 
-@pytest.mark.parametrize("cls,dtype", [(ti.ViewVector8, np.uint8), (ti.ViewVector16Const, np.uint16),
-                                       (ti.ViewVector32, np.uint32)])
-def test_view_vectors_are_sequences(cls, dtype):
+def _view_at(a, k):
+    v = ti.View(a)
+    v.window(k, k, 2, 3)
+    return v
+
+
+def _window_record_at(a, k):
+    return ti.View(a).window_record((k, k, 2, 3))[0]
+
+
+VECTOR_CASES = [
+    (ti.ViewVector8, np.uint8, _view_at),
+    (ti.ViewVector16Const, np.uint16, _view_at),
+    (ti.ViewVector32, np.uint32, _view_at),
+    (ti.WindowVector8Const, np.uint8, _window_record_at),
+    (ti.WindowVector16, np.uint16, _window_record_at),
+    (ti.WindowVector32Const, np.uint32, _window_record_at),
+]
+
+
+@pytest.mark.parametrize("cls,dtype,item", VECTOR_CASES, ids=[c[0].__name__ for c in VECTOR_CASES])
+def test_typed_vectors_are_sequences(cls, dtype, item):
     a = np.arange(64, dtype=dtype).reshape(8, 8)
-    views = []
-    for k in range(4):
-        v = ti.View(a)
-        v.window(k, k, 2, 3)
-        views.append(v)
-    vec, model = cls(views[:2]), list(views[:2])
+    items = [item(a, k) for k in range(4)]
+    vec, model = cls(items[:2]), list(items[:2])
     for _, step in SEQUENCE_STEPS:
-        step(vec, views)
-        step(model, views)
+        step(vec, items)
+        step(model, items)
         assert [x.get_window() for x in vec] == [x.get_window() for x in model]
         assert [x.get_window() for x in vec[::-1]] == [x.get_window() for x in model[::-1]]
     np.testing.assert_array_equal(vec[0].array(), model[0].array())
@@ -145,7 +160,7 @@ def test_view_vectors_are_sequences(cls, dtype):
     with pytest.raises(IndexError):
         vec[len(model)]
     with pytest.raises(TypeError):
-        vec.append(ti.View(np.zeros((2, 2), np.int16)))
+        vec.append(item(np.zeros((4, 4), np.int16), 0))
     vec.clear()
     assert len(vec) == 0
 

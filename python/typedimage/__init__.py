@@ -1,8 +1,9 @@
 """typedimage: the typed-image module from Python.
 
 Image views over NumPy arrays without copies (View), window records
-(WindowRecord), transform handles (Xform), typed vectors of views as
-sequences (ViewVector8, ViewVector8Const, ... ViewVector32Const), the legacy records Image (uint8),
+(WindowRecord), transform handles (Xform), typed vectors of views and
+window records as sequences (ViewVector8, ViewVector8Const, ...
+WindowVector32Const), the legacy records Image (uint8),
 SImage (int16), LImage (int32), USImage (uint16), ULImage (uint32), FImage
 (float32) and the binary BImage, and the bridges between views and legacy
 records (to_legacy, window_from_legacy). A failing status raises Error
@@ -30,6 +31,12 @@ from ._core import (
     ViewVector32,
     ViewVector32Const,
     WindowRecord,
+    WindowVector8,
+    WindowVector8Const,
+    WindowVector16,
+    WindowVector16Const,
+    WindowVector32,
+    WindowVector32Const,
     Xform,
     create_like,
     status_name,
@@ -59,6 +66,12 @@ __all__ = [
     "ViewVector32",
     "ViewVector32Const",
     "WindowRecord",
+    "WindowVector8",
+    "WindowVector8Const",
+    "WindowVector16",
+    "WindowVector16Const",
+    "WindowVector32",
+    "WindowVector32Const",
     "Xform",
     "create_like",
     "status_name",
