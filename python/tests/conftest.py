@@ -1,12 +1,19 @@
-"""Shared fixtures of the typedimage tests: the system stand-in's test
-support (live counts and fault injection) through ctypes, at the path the
-build gives in TI_CSYS_LIBRARY, switched on before the first test."""
+"""Shared fixtures of the typedimage tests: the Hypothesis profile, and the
+system stand-in's test support (live counts and fault injection) through
+ctypes, at the path the build gives in TI_CSYS_LIBRARY, switched on before
+the first test."""
 
 import ctypes
 import gc
 import os
 
 import pytest
+from hypothesis import settings
+
+# Property tests: enough examples to meet the edges, no per-example time
+# limit (the sanitize build is slow).
+settings.register_profile("ti", max_examples=60, deadline=None)
+settings.load_profile("ti")
 
 
 def _load_support():

@@ -5,13 +5,11 @@ bridges."""
 
 import numpy as np
 import pytest
-from hypothesis import given, settings
+from hypothesis import given
 from hypothesis import strategies as st
 
 import typedimage as ti
 
-settings.register_profile("ti", max_examples=60, deadline=None)
-settings.load_profile("ti")
 
 # Each byte-addressed record class with its pixel dtype and a value to fill.
 BYTE_TYPES = [

@@ -3,14 +3,12 @@ slicing as the model (Hypothesis), and the transforms."""
 
 import numpy as np
 import pytest
-from hypothesis import given, settings
+from hypothesis import given
 from hypothesis import strategies as st
 
 import typedimage as ti
 
 DTYPES = [np.uint8, np.uint16, np.int16, np.uint32, np.int32, np.float64]
-settings.register_profile("ti", max_examples=60, deadline=None)
-settings.load_profile("ti")
 
 
 @st.composite
