@@ -82,6 +82,12 @@ ViewCore& same_kind(ViewCore& v, ViewCore& other, const char* name) {
 }
 
 #define TIPY_FAMILY_OF(view) Family<std::remove_pointer_t<decltype(view)>>
+// Runs operation op of the typed family of view v on it with the further
+// arguments, raising typedimage.Error for a failing status named `what`.
+#define TIPY_VIEW_CALL(v, what, op, ...)                                                 \
+    (v).visit([&](auto* view_, auto) {                                                   \
+        return check(what, TIPY_FAMILY_OF(view_)::op(view_ __VA_OPT__(, ) __VA_ARGS__)); \
+    })
 
 }  // namespace
 
@@ -147,10 +153,7 @@ read-only view gives read-only arrays.
             [](ViewCore& v, py::handle x, py::handle y, py::handle w, py::handle h) {
                 int32_t args[] = {int_arg(x, "x"), int_arg(y, "y"), int_arg(w, "width"), int_arg(h, "height")};
                 int32_t clipped = 0;
-                v.visit([&](auto* view, auto) {
-                    return check("View.window",
-                                 TIPY_FAMILY_OF(view)::window(view, args[0], args[1], args[2], args[3], &clipped));
-                });
+                TIPY_VIEW_CALL(v, "View.window", window, args[0], args[1], args[2], args[3], &clipped);
                 return clipped != 0;
             },
             py::arg("x"), py::arg("y"), py::arg("width"), py::arg("height"),
@@ -161,11 +164,8 @@ read-only view gives read-only arrays.
             [](ViewCore& v, py::handle x, py::handle y, py::handle w, py::handle h) {
                 int32_t args[] = {int_arg(x, "x"), int_arg(y, "y"), int_arg(w, "width"), int_arg(h, "height")};
                 int32_t clipped = 0;
-                v.visit([&](auto* view, auto) {
-                    return check("View.window_root_pixels",
-                                 TIPY_FAMILY_OF(view)::windowRootPixels(view, args[0], args[1], args[2], args[3],
-                                                                        &clipped));
-                });
+                TIPY_VIEW_CALL(v, "View.window_root_pixels", windowRootPixels, args[0], args[1], args[2], args[3],
+                               &clipped);
                 return clipped != 0;
             },
             py::arg("x"), py::arg("y"), py::arg("width"), py::arg("height"),
@@ -175,9 +175,7 @@ read-only view gives read-only arrays.
             [](ViewCore& v, py::handle rect) {
                 cstd_rect32 r = rect_arg(rect, "rect");
                 int32_t clipped = 0;
-                v.visit([&](auto* view, auto) {
-                    return check("View.set_window_rect", TIPY_FAMILY_OF(view)::setWindowRect(view, &r, &clipped));
-                });
+                TIPY_VIEW_CALL(v, "View.set_window_rect", setWindowRect, &r, &clipped);
                 return clipped != 0;
             },
             py::arg("rect"), "As window, with the rectangle (x, y, width, height) as one argument.")
@@ -185,10 +183,7 @@ read-only view gives read-only arrays.
             "sub_window",
             [](ViewCore& v, py::handle dx, py::handle dy, py::handle w, py::handle h) {
                 int32_t args[] = {int_arg(dx, "dx"), int_arg(dy, "dy"), int_arg(w, "width"), int_arg(h, "height")};
-                v.visit([&](auto* view, auto) {
-                    return check("View.sub_window",
-                                 TIPY_FAMILY_OF(view)::subWindow(view, args[0], args[1], args[2], args[3]));
-                });
+                TIPY_VIEW_CALL(v, "View.sub_window", subWindow, args[0], args[1], args[2], args[3]);
             },
             py::arg("dx"), py::arg("dy"), py::arg("width"), py::arg("height"),
             "Narrows the window to the rectangle at offset (dx, dy) from its first pixel, which must lie inside "
@@ -204,9 +199,7 @@ read-only view gives read-only arrays.
             "get_window_entire",
             [](ViewCore& v) {
                 cstd_rect32 r{};
-                v.visit([&](auto* view, auto) {
-                    return check("View.get_window_entire", TIPY_FAMILY_OF(view)::getWindowEntire(view, &r));
-                });
+                TIPY_VIEW_CALL(v, "View.get_window_entire", getWindowEntire, &r);
                 return rect_tuple(r.x, r.y, r.width, r.height);
             },
             "The window (x, y, width, height) the view would have over its whole image; the view keeps its "
@@ -231,10 +224,7 @@ read-only view gives read-only arrays.
             "get_image_from_client",
             [](ViewCore& v) {
                 cmath_xformLinear l{};
-                v.visit([&](auto* view, auto) {
-                    return check("View.get_image_from_client",
-                                 TIPY_FAMILY_OF(view)::getLinearImageFromClientXform(view, &l));
-                });
+                TIPY_VIEW_CALL(v, "View.get_image_from_client", getLinearImageFromClientXform, &l);
                 return linear_array(l);
             },
             "The linear image-from-client transform as a 2x3 array [[a, b, tx], [c, d, ty]].")
@@ -242,10 +232,7 @@ read-only view gives read-only arrays.
             "get_client_from_image",
             [](ViewCore& v) {
                 cmath_xformLinear l{};
-                v.visit([&](auto* view, auto) {
-                    return check("View.get_client_from_image",
-                                 TIPY_FAMILY_OF(view)::getLinearClientFromImageXform(view, &l));
-                });
+                TIPY_VIEW_CALL(v, "View.get_client_from_image", getLinearClientFromImageXform, &l);
                 return linear_array(l);
             },
             "The inverse of the linear image-from-client transform, as a 2x3 array.")
@@ -253,39 +240,27 @@ read-only view gives read-only arrays.
             "set_image_from_client",
             [](ViewCore& v, py::handle matrix) {
                 cmath_xformLinear l = linear_arg(matrix, "matrix");
-                v.visit([&](auto* view, auto) {
-                    return check("View.set_image_from_client",
-                                 TIPY_FAMILY_OF(view)::setLinearImageFromClientXform(view, &l));
-                });
+                TIPY_VIEW_CALL(v, "View.set_image_from_client", setLinearImageFromClientXform, &l);
             },
             py::arg("matrix"), "Gives the view a new image-from-client transform from a 2x3 array.")
         .def(
             "set_client_from_image",
             [](ViewCore& v, py::handle matrix) {
                 cmath_xformLinear l = linear_arg(matrix, "matrix");
-                v.visit([&](auto* view, auto) {
-                    return check("View.set_client_from_image",
-                                 TIPY_FAMILY_OF(view)::setLinearClientFromImageXform(view, &l));
-                });
+                TIPY_VIEW_CALL(v, "View.set_client_from_image", setLinearClientFromImageXform, &l);
             },
             py::arg("matrix"),
             "Stores the inverse of the 2x3 client-from-image transform; a singular one raises "
             "BadArgumentError and keeps the transform.")
         .def(
             "set_identity",
-            [](ViewCore& v) {
-                v.visit([&](auto* view, auto) {
-                    return check("View.set_identity", TIPY_FAMILY_OF(view)::setImageFromClientXformIdentity(view));
-                });
-            },
+            [](ViewCore& v) { TIPY_VIEW_CALL(v, "View.set_identity", setImageFromClientXformIdentity); },
             "Resets the transform to the identity.")
         .def_property_readonly(
             "is_linear",
             [](ViewCore& v) {
                 int32_t linear = 0;
-                v.visit([&](auto* view, auto) {
-                    return check("View.is_linear", TIPY_FAMILY_OF(view)::getIsLinearXform(view, &linear));
-                });
+                TIPY_VIEW_CALL(v, "View.is_linear", getIsLinearXform, &linear);
                 return linear != 0;
             },
             "Whether the view's transform is linear.")
@@ -293,10 +268,7 @@ read-only view gives read-only arrays.
             "image_from_client_xform",
             [](ViewCore& v) {
                 auto x = std::make_unique<Xform>();
-                v.visit([&](auto* view, auto) {
-                    return check("View.image_from_client_xform",
-                                 TIPY_FAMILY_OF(view)::getImageFromClientXform(view, &x->handle));
-                });
+                TIPY_VIEW_CALL(v, "View.image_from_client_xform", getImageFromClientXform, &x->handle);
                 return x;
             },
             "A handle sharing the view's image-from-client transform.")
@@ -304,29 +276,20 @@ read-only view gives read-only arrays.
             "client_from_image_xform",
             [](ViewCore& v) {
                 auto x = std::make_unique<Xform>();
-                v.visit([&](auto* view, auto) {
-                    return check("View.client_from_image_xform",
-                                 TIPY_FAMILY_OF(view)::getClientFromImageXform(view, &x->handle));
-                });
+                TIPY_VIEW_CALL(v, "View.client_from_image_xform", getClientFromImageXform, &x->handle);
                 return x;
             },
             "A handle to a new transform, the inverse of the view's.")
         .def(
             "set_image_from_client_xform",
             [](ViewCore& v, const Xform& x) {
-                v.visit([&](auto* view, auto) {
-                    return check("View.set_image_from_client_xform",
-                                 TIPY_FAMILY_OF(view)::setImageFromClientXform(view, &x.handle));
-                });
+                TIPY_VIEW_CALL(v, "View.set_image_from_client_xform", setImageFromClientXform, &x.handle);
             },
             py::arg("xform"), "The view shares the handle's transform.")
         .def(
             "set_client_from_image_xform",
             [](ViewCore& v, const Xform& x) {
-                v.visit([&](auto* view, auto) {
-                    return check("View.set_client_from_image_xform",
-                                 TIPY_FAMILY_OF(view)::setClientFromImageXform(view, &x.handle));
-                });
+                TIPY_VIEW_CALL(v, "View.set_client_from_image_xform", setClientFromImageXform, &x.handle);
             },
             py::arg("xform"), "The view stores the inverse of the handle's transform.")
         .def(
