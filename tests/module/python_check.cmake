@@ -1,0 +1,32 @@
+# The installed Python package: imported from SITE_DIR (the directory under
+# an installed prefix or an unpacked package root that holds it) with the
+# shared libraries found in LIB_DIR, by python_smoke.py and then, when given,
+# by the pytest suite in TEST_DIR. Used by check_install.cmake and
+# check_packages.cmake, which set PYTHON and SANITIZE. A sanitized build's
+# extension needs the sanitizer runtime loaded first and leaves leak checks
+# to the interpreter's own exit.
+function(ti_check_python site_dir lib_dir test_dir)
+  set(env PYTHONPATH=${site_dir} LD_LIBRARY_PATH=${lib_dir} PYTHONDONTWRITEBYTECODE=1)
+  if(SANITIZE)
+    execute_process(COMMAND ${CXX} -print-file-name=libasan.so OUTPUT_VARIABLE asan OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND ${CXX} -print-file-name=libubsan.so OUTPUT_VARIABLE ubsan
+      OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND env "LD_PRELOAD=${asan} ${ubsan}" ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env}
+      ${PYTHON} -s ${CMAKE_CURRENT_LIST_DIR}/python_smoke.py ${site_dir}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  message(STATUS "${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the installed Python package failed its smoke test: ${rc}")
+  endif()
+  if(test_dir)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env}
+        ${PYTHON} -s -m pytest -q -p no:cacheprovider ${test_dir}
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    message(STATUS "${out}")
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "the Python tests failed against the installed package: ${rc}")
+    endif()
+  endif()
+endfunction()
