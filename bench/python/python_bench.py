@@ -5,8 +5,9 @@ Each benchmark is named case/implementation/size as in bench/cases.def
 (TI_BENCH_PYTHON_CASES and TI_BENCH_PYTHON_REFERENCES), which bench/report
 reads and passes the names of to this script:
 
-- py_call: a trivial method of a record (`Image.width`) against a no-op
-  pybind11 method of the same shape (ti_bench_noop, a module of its own);
+- py_call: a trivial accessor of a record (the property `Image.width`)
+  against a no-op pybind11 property of the same shape (ti_bench_noop, a
+  module of its own);
   items per second, one item a call; both timed by the same timeit loop.
 - py_set8, py_setf, py_copy8, py_copyf, py_outside8, py_outsidef: `set`,
   `copy` and `set_outside_reg` of records made over NumPy arrays, against
@@ -61,9 +62,9 @@ def outside_rect(side):
 def call_case(ti, np, size, impl):
     if impl == OURS:
         record = ti.Image.create(16, 16)
-        return "record.width()", {"record": record}, 1
+        return "record.width", {"record": record}, 1
     import ti_bench_noop
-    return "noop.width()", {"noop": ti_bench_noop.Noop()}, 1
+    return "noop.width", {"noop": ti_bench_noop.Noop()}, 1
 
 
 def set_case(family):

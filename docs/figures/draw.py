@@ -79,7 +79,7 @@ def draw_bridge(plt, pixels, out):
     record = ti.to_legacy(view)
     array = record.array()
     shared = np.shares_memory(array, pixels)
-    region = tuple(record.region())
+    region = tuple(record.region)
     fig, (left, right) = plt.subplots(1, 2, figsize=(6.4, 4.0))
     for ax, data, title in ((left, np.asarray(view), "the view's window"),
                             (right, array, f"to_legacy(view): Image, region {region}\n"
@@ -104,13 +104,18 @@ def draw_outside(plt, pixels, out):
 
 
 def draw_binary(plt, pixels, out):
-    # A mask of 12 x 3 pixels from the scene's bright parts: 12 pixels a row need two bytes.
+    # A mask of 12 x 3 pixels from the scene's bright parts, as a binary record, copied (by coordinates) into a
+    # record whose rows start at bit 5 of their first byte, as in the guide's example.
     mask = pixels[140:143, 500:512] > 150
-    record = ti.BImage.from_bool_array(mask)
+    rows, width = mask.shape
+    source = ti.BImage.from_bool_array(mask)
+    bits = np.zeros((rows, 3), dtype=np.uint8)
+    record = ti.BImage.make(bits, width, 5)
+    source.copy(record)
     back = record.to_bool_array()
-    packed = record.packed()
-    rows, width = back.shape
-    fig, (top, bottom) = plt.subplots(2, 1, figsize=(8.4, 4.6), gridspec_kw={"height_ratios": [rows, rows]})
+    assert (back == mask).all()
+    packed, first = record.packed(), record.first_bit
+    fig, (top, bottom) = plt.subplots(2, 1, figsize=(8.4, 4.8), gridspec_kw={"height_ratios": [1, 1.3]})
     top.imshow(back, cmap="gray_r", vmin=0, vmax=2.5, aspect="equal")
     for y in range(rows):
         for x in range(width):
@@ -118,28 +123,31 @@ def draw_binary(plt, pixels, out):
                      color="white" if back[y, x] else "black")
     top.set_xticks(range(width))
     top.set_yticks(range(rows))
-    top.set_title("BImage.from_bool_array(mask).to_bool_array(): pixel x = 0 ... 11 of rows 0 ... 2", fontsize=9)
+    top.set_title(f"BImage.make(bits, {width}, {first}) after copy from a mask: "
+                  f"to_bool_array(), pixel x = 0 ... {width - 1}", fontsize=9)
     # Each byte of packed() drawn as the guide draws it: b7 on the left, b0 on the right.
-    bottom.set_xlim(-0.5, 8 * packed.shape[1] + packed.shape[1] - 1.5)
-    bottom.set_ylim(rows - 0.5, -1.5)
+    nbytes = packed.shape[1]
+    bottom.set_xlim(-0.5, 9 * nbytes - 1.5)
+    bottom.set_ylim(rows - 0.2, -1.6)
     for y in range(rows):
-        for b in range(packed.shape[1]):
+        for b in range(nbytes):
             for bit in range(8):
                 cx = b * 9 + (7 - bit)
-                x = 8 * b + bit
+                x = 8 * b + bit - first
+                pixel = 0 <= x < width
                 on = bool(packed[y, b] >> bit & 1)
                 bottom.add_patch(plt.Rectangle((cx - 0.5, y - 0.5), 1, 1, facecolor="0.25" if on else "white",
-                                               edgecolor="black" if x < width else "0.7"))
-                bottom.text(cx, y, f"{int(on)}" if x < width else "-", ha="center", va="center", fontsize=8,
+                                               edgecolor="black" if pixel else "0.75"))
+                bottom.text(cx, y, str(int(on)) if pixel else "-", ha="center", va="center", fontsize=8,
                             color="white" if on else "black")
                 if y == 0:
-                    bottom.text(cx, -0.9, f"b{bit}\nx{x}" if x < width else f"b{bit}", ha="center", va="bottom",
+                    bottom.text(cx, -0.6, f"b{bit}\nx{x}" if pixel else f"b{bit}\n--", ha="center", va="bottom",
                                 fontsize=6)
-            bottom.text(b * 9 + 3.5, rows - 0.4, f"byte {b}: 0x{packed[0, b]:02x} (row 0)" if y == 0 else "",
-                        ha="center", va="top", fontsize=7)
+            if y == 0:
+                bottom.text(b * 9 + 3.5, -1.5, f"bits[{b}]", ha="center", va="bottom", fontsize=8)
     bottom.axis("off")
-    bottom.set_title("packed(): bit 0 of each byte is its leftmost pixel; bits past the width hold no pixel",
-                     fontsize=9, pad=24)
+    bottom.set_title(f"packed(): pixel x is bit ({first} + x) % 8 of byte ({first} + x) // 8, least significant "
+                     "first; grey bits hold no pixel", fontsize=9, pad=30)
     save(fig, out / "binary.png")
 
 

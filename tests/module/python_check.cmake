@@ -1,17 +1,17 @@
 # The installed Python package: imported from SITE_DIR (the directory under
-# an installed prefix or an unpacked package root that holds it) with the
-# shared libraries found in LIB_DIR, by python_smoke.py and then, when given,
-# by the pytest suite in TEST_DIR. Used by check_install.cmake and
-# check_packages.cmake, which set PYTHON and SANITIZE. A sanitized build's
-# extension needs the sanitizer runtime loaded first and leaves leak checks
-# to the interpreter's own exit.
+# an installed prefix or an unpacked package root that holds it), which
+# finds the shared libraries in LIB_DIR by its own run path, by
+# python_smoke.py and then, when given, by the pytest suite in TEST_DIR (the
+# stand-in system library's test support reached in LIB_DIR). Used by
+# check_install.cmake and check_packages.cmake, which set PYTHON, CXX and
+# SANITIZE. A sanitized build's extension needs the sanitizer runtime loaded
+# first and leaves leak checks to the C++ suites (the interpreter keeps
+# memory to its exit).
 function(ti_check_python site_dir lib_dir test_dir)
-  set(env PYTHONPATH=${site_dir} LD_LIBRARY_PATH=${lib_dir} PYTHONDONTWRITEBYTECODE=1)
+  set(env PYTHONPATH=${site_dir} TI_CSYS_LIBRARY=${lib_dir}/libcsys.so.1 PYTHONDONTWRITEBYTECODE=1)
   if(SANITIZE)
     execute_process(COMMAND ${CXX} -print-file-name=libasan.so OUTPUT_VARIABLE asan OUTPUT_STRIP_TRAILING_WHITESPACE)
-    execute_process(COMMAND ${CXX} -print-file-name=libubsan.so OUTPUT_VARIABLE ubsan
-      OUTPUT_STRIP_TRAILING_WHITESPACE)
-    list(APPEND env "LD_PRELOAD=${asan} ${ubsan}" ASAN_OPTIONS=detect_leaks=0)
+    list(APPEND env LD_PRELOAD=${asan} ASAN_OPTIONS=detect_leaks=0)
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env}
       ${PYTHON} -s ${CMAKE_CURRENT_LIST_DIR}/python_smoke.py ${site_dir}
