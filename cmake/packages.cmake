@@ -33,10 +33,13 @@ if(python IN_LIST ti_install_components)
   # The extension is built for one Python version; the libraries it links
   # come with the runtime package (a component dependency, below), and
   # their own dependencies with it.
-  math(EXPR ti_python_next "${Python3_VERSION_MINOR} + 1")
-  set(ti_python_version ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR})
-  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
-      "python3 (>= ${ti_python_version}), python3 (<< ${Python3_VERSION_MAJOR}.${ti_python_next}), python3-numpy")
+  execute_process(COMMAND ${Python3_EXECUTABLE} -c "import sys; print('%d;%d' % sys.version_info[:2])"
+    OUTPUT_VARIABLE ti_python_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+  list(GET ti_python_version 0 ti_python_major)
+  list(GET ti_python_version 1 ti_python_minor)
+  math(EXPR ti_python_next "${ti_python_minor} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3 (>= ${ti_python_major}.${ti_python_minor}), \
+python3 (<< ${ti_python_major}.${ti_python_next}), python3-numpy")
 endif()
 
 include(CPack)

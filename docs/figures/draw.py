@@ -94,19 +94,19 @@ def draw_outside(plt, pixels, out):
     filled = pixels.copy()
     record = ti.Image.make(filled)
     inside = (200, 120, 260, 200)
-    record.set_outside_reg(inside, 255)
+    record.set_outside_reg(inside, 0)
     fig, ax = plt.subplots(figsize=(5.6, 4.4))
     ax.imshow(filled, cmap="gray", vmin=0, vmax=255)
     ax.add_patch(rectangle(plt, inside, edgecolor="tab:red", linewidth=1.5, linestyle="--"))
-    ax.set_title(f"Image.make(pixels).set_outside_reg({inside}, 255)\n"
-                 "every pixel of the region outside the rectangle is 255; those inside are kept", fontsize=8)
+    ax.set_title(f"Image.make(pixels).set_outside_reg({inside}, 0)\n"
+                 "every pixel of the region outside the rectangle is 0; those inside are kept", fontsize=8)
     save(fig, out / "outside.png")
 
 
 def draw_binary(plt, pixels, out):
-    # A mask of 12 x 3 pixels from the scene's bright parts, as a binary record, copied (by coordinates) into a
+    # A mask of 12 x 3 pixels across the edge of a bright part of the scene, as a binary record, copied (by coordinates) into a
     # record whose rows start at bit 5 of their first byte, as in the guide's example.
-    mask = pixels[140:143, 500:512] > 150
+    mask = pixels[90:93, 530:542] > 150
     rows, width = mask.shape
     source = ti.BImage.from_bool_array(mask)
     bits = np.zeros((rows, 3), dtype=np.uint8)
