@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # headers written out from the name tables (one per template in
 # module/headers) keep the generator's layout and are left out, as are the
 # .def tables, which are laid out by hand.
-set(dirs bench bridges examples foundations fuzz include legacy module siblings tests vectors views)
+set(dirs bench bridges examples foundations fuzz include legacy module python siblings tests vectors views)
 set(files "")
 foreach(dir IN LISTS dirs)
   file(GLOB_RECURSE found ${SOURCE_DIR}/${dir}/*.c ${SOURCE_DIR}/${dir}/*.h

@@ -1,0 +1,607 @@
+// Bindings of the legacy records (typedimage.Image, SImage, LImage,
+// USImage, ULImage, FImage and the binary BImage), one template stamped
+// for every record type of the name tables, and of the bridges between
+// them and views or window records (to_legacy, window_from_legacy).
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+#include "views.hpp"
+
+namespace tipy {
+
+namespace {
+
+// A legacy record seen from Python. rec is a record block of the module
+// (freed with the type's Free) or, for a bridged record, `storage`; keep
+// holds whatever owns the pixels and the client data the record points to.
+template <class R>
+struct Record {
+    R* rec = nullptr;
+    bool owned = false;
+    bool readonly = false;
+    R storage{};
+    csClientData client{};
+    py::object keep;
+
+    Record() = default;
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+    ~Record() {
+        if (owned && rec) Legacy<R>::Free(rec);
+    }
+};
+
+template <class R>
+std::unique_ptr<Record<R>> owned_record(R* rec, const char* what, py::object keep, bool readonly) {
+    if (!rec) raise_no_memory(what);
+    auto r = std::make_unique<Record<R>>();
+    r->rec = rec;
+    r->owned = true;
+    r->readonly = readonly;
+    r->keep = std::move(keep);
+    return r;
+}
+
+template <class R>
+void writable(const Record<R>& r, const char* what) {
+    if (r.readonly) throw py::value_error(std::string(what) + ": the record's pixels are read-only");
+}
+
+// A pixel value of record type R from Python: the pixel type's range,
+// OverflowError (naming the argument) beyond it; binary records take any
+// integer or bool, non-zero meaning 1.
+template <class R>
+typename Legacy<R>::Pixel pixel_arg(py::handle value, const char* name) {
+    using P = typename Legacy<R>::Pixel;
+    if constexpr (std::is_floating_point_v<P>) {
+        if (!PyFloat_Check(value.ptr()) && !PyIndex_Check(value.ptr())) {
+            throw py::type_error(std::string(name) + " must be a number");
+        }
+        const double d = PyFloat_AsDouble(value.ptr());
+        if (d == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<P>::max())) {
+            PyErr_SetString(PyExc_OverflowError, (std::string(name) + " is out of the float32 range").c_str());
+            throw py::error_already_set();
+        }
+        return static_cast<P>(d);
+    } else {
+        if (!PyIndex_Check(value.ptr())) throw py::type_error(std::string(name) + " must be an integer");
+        py::object number = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+        if (!number) throw py::error_already_set();
+        int overflow = 0;
+        const long long v = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
+        if constexpr (Legacy<R>::binary) {
+            return overflow != 0 || v != 0 ? 1 : 0;
+        } else {
+            if (overflow != 0 || v < static_cast<long long>(std::numeric_limits<P>::min()) ||
+                v > static_cast<long long>(std::numeric_limits<P>::max())) {
+                PyErr_SetString(PyExc_OverflowError,
+                                (std::string(name) + " is out of the range of the pixel type " +
+                                 std::string(py::str(dtype_of<P>())))
+                                    .c_str());
+                throw py::error_already_set();
+            }
+            return static_cast<P>(v);
+        }
+    }
+}
+
+template <class R>
+py::tuple region_of(const R* rec) {
+    return rect_tuple(rec->region.x0, rec->region.y0, rec->region.width, rec->region.height);
+}
+
+csIRegion region_arg(py::handle value, const char* name) {
+    cstd_rect32 r = rect_arg(value, name);
+    return csIRegion{r.x, r.y, r.width, r.height};
+}
+
+// The bytes one binary row of width pixels from bit `bit` spans.
+int64_t binary_row_bytes(int32_t bit, int32_t width) {
+    return width > 0 ? (static_cast<int64_t>(bit) + width + 7) / 8 : 0;
+}
+
+// Sizes a Create of type R can lay out in its int32 row and block sizes.
+template <class R>
+void check_create_size(int32_t width, int32_t height) {
+    if constexpr (Legacy<R>::binary) {
+        const int64_t pitch = (static_cast<int64_t>(width) + 7) / 8;
+        if (pitch * height + 120 > INT32_MAX) throw py::value_error("width x height is too large for a BImage");
+    } else {
+        if (static_cast<int64_t>(width) * sizeof(typename Legacy<R>::Pixel) + 7 > INT32_MAX) {
+            throw py::value_error("width is too large: a row must stay below 2 GiB");
+        }
+    }
+}
+
+template <class R>
+py::object pixel_value(typename Legacy<R>::Pixel value) {
+    if constexpr (std::is_floating_point_v<typename Legacy<R>::Pixel>) {
+        return py::float_(value);
+    } else {
+        return py::int_(value);
+    }
+}
+
+template <class R>
+void check_within(const Record<R>& r, int32_t x, int32_t y) {
+    if (!Legacy<R>::Within(r.rec, x, y)) {
+        throw py::index_error("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                              ") is outside the region " + std::string(py::str(region_of(r.rec))));
+    }
+}
+
+csFXform fxform_of(const cmath_xformLinear& l) {
+    csFXform f{};
+    for (int i = 0; i < 6; ++i) {
+        if (std::isfinite(l.d[i]) && std::fabs(l.d[i]) > FLT_MAX) throw py::value_error("matrix: beyond float32");
+        f.d[i] = static_cast<float>(l.d[i]);
+    }
+    return f;
+}
+
+cmath_xformLinear linear_of(const csFXform& f) {
+    cmath_xformLinear l{};
+    for (int i = 0; i < 6; ++i) l.d[i] = f.d[i];
+    return l;
+}
+
+// Binary records: unpacking to and packing from one byte per pixel, row by
+// row from the bit address of each row's first pixel.
+void unpack_rows(const csBImage* rec, bool* out) {
+    const csIRegion& g = rec->region;
+    for (int32_t y = 0; y < g.height; ++y) {
+        csBitAddr a = csBImagePixAddr(rec, g.x0, g.y0 + y);
+        bool* row = out + static_cast<int64_t>(y) * g.width;
+        for (int32_t x = 0; x < g.width; ++x) {
+            const int32_t b = a.bit + x;
+            row[x] = ((a.byteAddr[b >> 3] >> (b & 7)) & 1) != 0;
+        }
+    }
+}
+
+void pack_rows(const uint8_t* in, int64_t in_pitch, csBImage* rec) {
+    const csIRegion& g = rec->region;
+    for (int32_t y = 0; y < g.height; ++y) {
+        csBitAddr a = csBImagePixAddr(rec, g.x0, g.y0 + y);
+        const uint8_t* row = in + y * in_pitch;
+        for (int32_t x = 0; x < g.width; ++x) {
+            const int32_t b = a.bit + x;
+            uint8_t& byte = a.byteAddr[b >> 3];
+            const uint8_t mask = static_cast<uint8_t>(1u << (b & 7));
+            byte = row[x] ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
+        }
+    }
+}
+
+template <class R>
+std::string class_name() {
+    return std::string(Legacy<R>::record_name).substr(2);
+}
+
+template <class R>
+void bind_record(py::module_& m) {
+    using L = Legacy<R>;
+    using P = typename L::Pixel;
+    using Rec = Record<R>;
+    const std::string name = class_name<R>();
+    const std::string pixel = L::binary ? std::string("bit") : std::string(py::str(dtype_of<P>()));
+    const std::string doc = "The legacy record " + std::string(L::record_name) + " (pixels " + pixel +
+                            ", type code " + std::to_string(L::code) +
+                            "): a region of valid coordinates, a pitch in bytes, client data and the address "
+                            "of pixel (0, 0). Made by create, create_reg, make, window, clone, copy, or from a "
+                            "view by to_legacy. Records that borrow pixels keep their owner alive.";
+    py::class_<Rec> c(m, name.c_str(), doc.c_str());
+    c.def_static(
+         "create",
+         [](py::handle w, py::handle h) {
+             const int32_t width = size_arg(w, "width"), height = size_arg(h, "height");
+             check_create_size<R>(width, height);
+             return owned_record<R>(L::Create(width, height), "create", py::none(), false);
+         },
+         py::arg("width"), py::arg("height"),
+         "A new record with its own pixels, region (0, 0, width, height); the pixels are not initialised.")
+        .def_static(
+            "create_reg",
+            [](py::handle region) {
+                csIRegion g = region_arg(region, "region");
+                if (g.width < 0 || g.height < 0) throw py::value_error("region: negative width or height");
+                check_create_size<R>(g.width, g.height);
+                return owned_record<R>(L::CreateReg(&g), "create_reg", py::none(), false);
+            },
+            py::arg("region"), "A new record with its own pixels over the region (x0, y0, width, height).")
+        .def(
+            "window",
+            [](py::object self, py::handle x, py::handle y, py::handle w, py::handle h) {
+                Rec& r = self.cast<Rec&>();
+                csIRegion g{int_arg(x, "x"), int_arg(y, "y"), size_arg(w, "width"), size_arg(h, "height")};
+                return owned_record<R>(L::Window(r.rec, nullptr, &g), "window", self, r.readonly);
+            },
+            py::arg("x"), py::arg("y"), py::arg("width"), py::arg("height"),
+            "A record for the part of this one inside the rectangle, sharing its pixels and client data.")
+        .def(
+            "clone",
+            [](py::object self) {
+                Rec& r = self.cast<Rec&>();
+                return owned_record<R>(L::Clone(r.rec, nullptr, nullptr), "clone", self, r.readonly);
+            },
+            "A second record for the same pixels, with its own copy of the client data.")
+        .def(
+            "copy",
+            [](py::object self, py::object target) -> py::object {
+                Rec& r = self.cast<Rec&>();
+                if (target.is_none()) {
+                    R* made = nullptr;
+                    {
+                        py::gil_scoped_release release;
+                        made = L::Copy(r.rec, nullptr);
+                    }
+                    return py::cast(owned_record<R>(made, "copy", py::none(), false));
+                }
+                Rec& t = target.cast<Rec&>();
+                writable(t, "copy");
+                {
+                    py::gil_scoped_release release;
+                    L::Copy(r.rec, t.rec);
+                }
+                return target;
+            },
+            py::arg("target") = py::none(),
+            "Copies the pixels the two regions have in common by coordinates into target and returns it; "
+            "without a target, a new record with this region and its own pixels. Releases the GIL.")
+        .def(
+            "set",
+            [](Rec& r, py::handle value) {
+                writable(r, "set");
+                const P v = pixel_arg<R>(value, "value");
+                py::gil_scoped_release release;
+                L::Set(r.rec, v);
+            },
+            py::arg("value"), "Sets every pixel of the region to value. Releases the GIL.")
+        .def(
+            "move_to",
+            [](Rec& r, py::handle x, py::handle y) { L::MoveTo(r.rec, int_arg(x, "x"), int_arg(y, "y")); },
+            py::arg("x"), py::arg("y"), "Gives the region's top-left corner the coordinates (x, y); pixels stay.")
+        .def(
+            "move_by",
+            [](Rec& r, py::handle dx, py::handle dy) { L::MoveBy(r.rec, int_arg(dx, "dx"), int_arg(dy, "dy")); },
+            py::arg("dx"), py::arg("dy"), "Shifts the region by (dx, dy); pixels stay.")
+        .def(
+            "move_to_center",
+            [](Rec& r, py::handle x, py::handle y) { L::MoveToCenter(r.rec, int_arg(x, "cx"), int_arg(y, "cy")); },
+            py::arg("cx"), py::arg("cy"), "Puts the region's centre at (cx, cy).")
+        .def(
+            "move_to_roi",
+            [](Rec& r, py::handle roi) {
+                csIRegion g = region_arg(roi, "roi");
+                L::MoveToRoi(r.rec, &g);
+            },
+            py::arg("roi"), "Puts the region's top-left corner at the centre of roi (x0, y0, width, height).")
+        .def(
+            "set_origin",
+            [](Rec& r, py::handle x, py::handle y) { L::SetOrigin(r.rec, int_arg(x, "x"), int_arg(y, "y")); },
+            py::arg("x"), py::arg("y"),
+            "As move_to, keeping every pixel's client coordinates (composes a translation into the client "
+            "data).")
+        .def(
+            "set_origin_center", [](Rec& r) { L::SetOriginCenter(r.rec); },
+            "set_origin so that image (0, 0) is the region's centre pixel.")
+        .def_property_readonly(
+            "region", [](const Rec& r) { return region_of(r.rec); }, "The region (x0, y0, width, height).")
+        .def_property_readonly(
+            "x0", [](const Rec& r) { return L::X0(r.rec); }, "The region's left column.")
+        .def_property_readonly(
+            "y0", [](const Rec& r) { return L::Y0(r.rec); }, "The region's top row.")
+        .def_property_readonly(
+            "width", [](const Rec& r) { return L::Width(r.rec); }, "The region's width.")
+        .def_property_readonly(
+            "height", [](const Rec& r) { return L::Height(r.rec); }, "The region's height.")
+        .def_property_readonly(
+            "pitch", [](const Rec& r) { return L::Pitch(r.rec); }, "Bytes from one row to the next.")
+        .def_property_readonly(
+            "center", [](const Rec& r) { return py::make_tuple(L::GetCenterX(r.rec), L::GetCenterY(r.rec)); },
+            "The centre (x0 + width // 2, y0 + height // 2).")
+        .def_property_readonly(
+            "type_code", [](const Rec& r) { return csVImageType(reinterpret_cast<const csVImage*>(r.rec)); },
+            "The type code of the record's descriptor (csVImageType).")
+        .def_property_readonly(
+            "readonly", [](const Rec& r) { return r.readonly; },
+            "Whether the pixels are read-only (a record over a read-only view or array).")
+        .def(
+            "within",
+            [](const Rec& r, py::handle x, py::handle y) {
+                return L::Within(r.rec, int_arg(x, "x"), int_arg(y, "y")) != 0;
+            },
+            py::arg("x"), py::arg("y"), "Whether (x, y) lies in the region.")
+        .def(
+            "get",
+            [](const Rec& r, py::handle x, py::handle y) {
+                const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
+                check_within(r, px, py_);
+                return pixel_value<R>(L::CGet(r.rec, px, py_));
+            },
+            py::arg("x"), py::arg("y"), "The pixel at (x, y); IndexError outside the region.")
+        .def(
+            "put",
+            [](Rec& r, py::handle x, py::handle y, py::handle value) {
+                const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
+                writable(r, "put");
+                check_within(r, px, py_);
+                L::CPut(r.rec, px, py_, pixel_arg<R>(value, "value"));
+            },
+            py::arg("x"), py::arg("y"), py::arg("value"),
+            "Writes the pixel at (x, y); IndexError outside the region.")
+        .def(
+            "zget",
+            [](const Rec& r, py::handle x, py::handle y) {
+                return pixel_value<R>(L::ZGet(r.rec, int_arg(x, "x"), int_arg(y, "y")));
+            },
+            py::arg("x"), py::arg("y"), "The pixel at (x, y), or 0 outside the region.")
+        .def(
+            "zput",
+            [](Rec& r, py::handle x, py::handle y, py::handle value) {
+                writable(r, "zput");
+                L::ZPut(r.rec, int_arg(x, "x"), int_arg(y, "y"), pixel_arg<R>(value, "value"));
+            },
+            py::arg("x"), py::arg("y"), py::arg("value"), "Writes the pixel at (x, y) when it lies in the region.")
+        .def_property_readonly(
+            "has_client_data", [](const Rec& r) { return r.rec->clientData != nullptr; },
+            "Whether the record has client data of its own (else it reads the defaults).")
+        .def_property(
+            "client_coords", [](const Rec& r) { return linear_array(linear_of(*L::ClientCoords(r.rec))); },
+            [](Rec& r, py::handle matrix) {
+                csFXform f = fxform_of(linear_arg(matrix, "client_coords"));
+                L::SetClientCoords(r.rec, &f);
+            },
+            "The client-to-image transform as a 2x3 array (float32 values); setting it stores nothing on a "
+            "record without client data.")
+        .def_property(
+            "client_z_scale", [](const Rec& r) { return L::ClientZScale(r.rec); },
+            [](Rec& r, float z) { L::SetClientZScale(r.rec, z); },
+            "The Z scale of the client data (1 by default).")
+        .def(
+            "compose_client_coords",
+            [](Rec& r, py::handle matrix) {
+                csFXform f = fxform_of(linear_arg(matrix, "matrix"));
+                return linear_array(linear_of(*L::ComposeClientCoords(r.rec, &f)));
+            },
+            py::arg("matrix"), "Composes the 2x3 transform (applied first) into the client coordinates.")
+        .def(
+            "compose_client_z_scale", [](Rec& r, float z) { return L::ComposeClientZScale(r.rec, z); },
+            py::arg("z"), "Multiplies the Z scale by z and returns the new scale.")
+        .def("__repr__", [name](const Rec& r) {
+            return name + "(region=" + std::string(py::str(region_of(r.rec))) +
+                   ", pitch=" + std::to_string(L::Pitch(r.rec)) + (r.readonly ? ", readonly" : "") + ")";
+        });
+
+    if constexpr (!L::binary) {
+        c.def_static(
+             "make",
+             [](const py::array& array, bool readonly) {
+                 if (!array.dtype().equal(dtype_of<P>())) {
+                     throw py::type_error("array: dtype must be " + std::string(py::str(dtype_of<P>())) +
+                                          ", not " + std::string(py::str(array.dtype())));
+                 }
+                 Plane p = plane_arg(array, "array", !readonly);
+                 const int64_t pitch = static_cast<int64_t>(p.pitch_items) * static_cast<int64_t>(sizeof(P));
+                 if (pitch > INT32_MAX) throw py::value_error("array: a row stride beyond the int32 range");
+                 return owned_record<R>(
+                     L::Make(p.width, p.height, static_cast<int32_t>(pitch), static_cast<P*>(p.data), nullptr),
+                     "make", array, readonly);
+             },
+             py::arg("array"), py::arg("readonly") = false,
+             "A record over the pixels of a 2-D array of the record's dtype (pitch: the array's row stride in "
+             "bytes), region (0, 0, width, height), with default client data; keeps the array alive.")
+            .def(
+                "set_outside_reg",
+                [](Rec& r, py::handle inside, py::handle value) {
+                    writable(r, "set_outside_reg");
+                    csIRegion g = region_arg(inside, "inside");
+                    const P v = pixel_arg<R>(value, "value");
+                    py::gil_scoped_release release;
+                    L::SetOutsideReg(r.rec, &g, v);
+                },
+                py::arg("inside"), py::arg("value"),
+                "Sets every pixel of the region outside the rectangle inside (x0, y0, width, height) to value and "
+                "keeps those inside. Releases the GIL.")
+            .def(
+                "array",
+                [](py::object self) {
+                    Rec& r = self.cast<Rec&>();
+                    return array_over(dtype_of<P>(), L::LowAddr(r.rec), L::Width(r.rec), L::Height(r.rec),
+                                      L::Pitch(r.rec), self, r.readonly);
+                },
+                "The region's pixels as a NumPy array over the record's memory (row stride: the pitch); keeps the "
+                "record alive.");
+    } else {
+        c.def_static(
+             "make",
+             [](const py::array& array, py::handle w, py::handle b, bool readonly) {
+                 if (!array.dtype().equal(dtype_of<uint8_t>())) throw py::type_error("array: dtype must be uint8");
+                 Plane p = plane_arg(array, "array", !readonly);
+                 const int32_t width = size_arg(w, "width"), bit = size_arg(b, "bit");
+                 if (bit > 7) throw py::value_error("bit must be between 0 and 7");
+                 if (binary_row_bytes(bit, width) > p.width) {
+                     throw py::value_error("array: rows of " + std::to_string(p.width) + " bytes can't hold " +
+                                           std::to_string(width) + " pixels from bit " + std::to_string(bit));
+                 }
+                 csBitAddr first{static_cast<uint8_t*>(p.data), bit};
+                 return owned_record<R>(L::Make(width, p.height, p.pitch_items, first, nullptr), "make", array,
+                                        readonly);
+             },
+             py::arg("array"), py::arg("width"), py::arg("bit") = 0, py::arg("readonly") = false,
+             "A binary record over the packed rows of a 2-D uint8 array: width pixels a row, the first at bit "
+             "`bit` of each row's first byte, least significant bit first; keeps the array alive.")
+            .def_property_readonly(
+                "first_bit", [](const Rec& r) { return L::LowAddr(r.rec).bit; },
+                "The bit of the first pixel of each row in the first byte of packed().")
+            .def(
+                "packed",
+                [](py::object self) {
+                    Rec& r = self.cast<Rec&>();
+                    csBitAddr a = L::LowAddr(r.rec);
+                    return array_over(dtype_of<uint8_t>(), a.byteAddr,
+                                      static_cast<int32_t>(binary_row_bytes(a.bit, L::Width(r.rec))),
+                                      L::Height(r.rec), L::Pitch(r.rec), self, r.readonly);
+                },
+                "The bytes that hold the region's rows as a uint8 array over the record's memory: pixel x of a "
+                "row "
+                "is bit (first_bit + x) % 8, least significant first, of byte (first_bit + x) // 8. Keeps the "
+                "record alive.")
+            .def(
+                "to_bool_array",
+                [](const Rec& r) {
+                    py::array_t<bool> out(
+                        {static_cast<py::ssize_t>(L::Height(r.rec)), static_cast<py::ssize_t>(L::Width(r.rec))});
+                    bool* data = out.mutable_data();
+                    py::gil_scoped_release release;
+                    unpack_rows(r.rec, data);
+                    return out;
+                },
+                "The region's pixels unpacked into a new bool array (a copy). Releases the GIL.")
+            .def_static(
+                "from_bool_array",
+                [](const py::array& array) {
+                    py::array_t<uint8_t, py::array::c_style | py::array::forcecast> a;
+                    if (array.ndim() != 2) {
+                        throw py::value_error("array must be 2-D, got " + std::to_string(array.ndim()) + "-D");
+                    }
+                    a = py::array_t<uint8_t, py::array::c_style | py::array::forcecast>::ensure(
+                        array.attr("astype")(py::dtype::of<bool>()));
+                    if (!a) throw py::error_already_set();
+                    if (a.shape(0) > INT32_MAX || a.shape(1) > INT32_MAX)
+                        throw py::value_error("array is too large");
+                    const int32_t width = static_cast<int32_t>(a.shape(1)),
+                                  height = static_cast<int32_t>(a.shape(0));
+                    check_create_size<R>(width, height);
+                    auto r = owned_record<R>(L::Create(width, height), "from_bool_array", py::none(), false);
+                    const uint8_t* in = a.data();
+                    csBImage* rec = r->rec;
+                    {
+                        py::gil_scoped_release release;
+                        // Fresh rows: the bits past the width become 0 too.
+                        for (int32_t y = 0; y < height; ++y) {
+                            std::memset(csBImagePixAddr(rec, 0, y).byteAddr, 0, static_cast<size_t>(rec->pitch));
+                        }
+                        pack_rows(in, width, rec);
+                    }
+                    return r;
+                },
+                py::arg("array"),
+                "A new binary record with the pixels of a 2-D array (non-zero is 1), packed. Releases the GIL.");
+    }
+}
+
+// The bridges of the name tables, as templates over their record types.
+template <class V>
+struct ViewBridge {};
+#define TIPY_VIEW_BRIDGE(NAME, KIND, L, T, SIZE, params)                         \
+    template <>                                                                  \
+    struct ViewBridge<cimg_image##T##Const> {                                    \
+        using Record = L;                                                        \
+        static int32_t generate params { return NAME(view, image, clientData); } \
+    };
+TI_BRIDGES_OF(view, TIPY_VIEW_BRIDGE)
+#undef TIPY_VIEW_BRIDGE
+
+template <class V>
+struct EntireBridge {};
+#define TIPY_ENTIRE_BRIDGE(NAME, KIND, L, T, SIZE, params)                       \
+    template <>                                                                  \
+    struct EntireBridge<cimg_image##T##Const> {                                  \
+        static int32_t generate params { return NAME(view, image, clientData); } \
+    };
+TI_BRIDGES_OF(entire, TIPY_ENTIRE_BRIDGE)
+#undef TIPY_ENTIRE_BRIDGE
+
+py::object view_to_legacy(py::object self, bool entire) {
+    ViewCore& v = self.cast<ViewCore&>();
+    return v.visit<true>([&](auto* view, auto) -> py::object {
+        using Self = std::remove_pointer_t<decltype(view)>;
+        if constexpr (requires { typename ViewBridge<Self>::Record; }) {
+            using R = typename ViewBridge<Self>::Record;
+            auto r = std::make_unique<Record<R>>();
+            r->rec = &r->storage;
+            r->readonly = v.readonly;
+            r->keep = self;
+            if (entire) {
+                if constexpr (requires { EntireBridge<Self>::generate; }) {
+                    check("to_legacy", EntireBridge<Self>::generate(view, r->rec, &r->client));
+                } else {
+                    throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
+                                         std::string(py::str(v.owner.attr("dtype"))));
+                }
+            } else {
+                check("to_legacy", ViewBridge<Self>::generate(view, r->rec, &r->client));
+            }
+            return py::cast(std::move(r));
+        } else {
+            throw py::type_error("to_legacy: no legacy record for views of dtype " +
+                                 std::string(py::str(dtype_of_kind(v.kind))));
+        }
+    });
+}
+
+py::object window_to_legacy(py::object self) {
+    WindowCore& w = self.cast<WindowCore&>();
+#define TIPY_WINDOW_BRIDGE(NAME, KIND, L, T, SIZE, params)                    \
+    if (dtype_of_kind(w.kind).equal(dtype_of<typename Legacy<L>::Pixel>())) { \
+        auto r = std::make_unique<Record<L>>();                               \
+        r->rec = &r->storage;                                                 \
+        r->readonly = w.readonly;                                             \
+        r->keep = self;                                                       \
+        check("to_legacy", NAME(&w.record, r->rec));                          \
+        return py::cast(std::move(r));                                        \
+    }
+    TI_BRIDGES_OF(window, TIPY_WINDOW_BRIDGE)
+#undef TIPY_WINDOW_BRIDGE
+    throw py::type_error("to_legacy: no legacy record for window records of dtype " +
+                         std::string(py::str(dtype_of_kind(w.kind))));
+}
+
+}  // namespace
+
+void bind_legacy(py::module_& m) {
+#define TIPY_BIND_RECORD(KIND, R, P, A, CODE, C) bind_record<R>(m);
+    TI_LEGACY_EACH_TYPE(TIPY_BIND_RECORD, )
+#undef TIPY_BIND_RECORD
+}
+
+void bind_bridges(py::module_& m) {
+    m.def(
+        "to_legacy",
+        [](py::object view, bool entire) {
+            if (py::isinstance<ViewCore>(view)) return view_to_legacy(view, entire);
+            if (py::isinstance<WindowCore>(view) && !entire) return window_to_legacy(view);
+            throw py::type_error(entire ? "to_legacy: entire=True needs a View"
+                                        : "to_legacy: view must be a View or a WindowRecord");
+        },
+        py::arg("view"), py::arg("entire") = false,
+        "The legacy record over the same pixels as a view's window (uint8: Image, int16: SImage, uint16: "
+        "USImage, uint32: ULImage; the view's linear transform as its client coordinates; entire=True, uint8 "
+        "only, covers the whole image) or as a window record (uint8: Image, uint16: USImage; no client "
+        "coordinates). The record keeps its source alive and is read-only when the source is.");
+#define TIPY_LEGACY_BRIDGE(NAME, KIND, L, T, SIZE, params)                                                  \
+    m.def(                                                                                                  \
+        "window_from_legacy",                                                                               \
+        [](py::object self) {                                                                               \
+            Record<L>& r = self.cast<Record<L>&>();                                                         \
+            auto w = std::make_unique<WindowCore>();                                                        \
+            w->kind = PixelKind::k##T;                                                                      \
+            w->readonly = r.readonly;                                                                       \
+            w->owner = self;                                                                                \
+            check("window_from_legacy", NAME(r.rec, reinterpret_cast<cimg_window##T##Const*>(&w->record))); \
+            return w;                                                                                       \
+        },                                                                                                  \
+        py::arg("record"),                                                                                  \
+        "The window record of a legacy record's region (Image, USImage, ULImage); its root starts at the "  \
+        "region's first pixel. Keeps the record alive.");
+    TI_BRIDGES_OF(legacy, TIPY_LEGACY_BRIDGE)
+#undef TIPY_LEGACY_BRIDGE
+}
+
+}  // namespace tipy
