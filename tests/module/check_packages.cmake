@@ -2,12 +2,16 @@
 # package alone holds the five shared libraries with their SONAME links and
 # nothing else; with the development package unpacked over it, the fresh
 # directory builds and runs the outside program (outside_check.cmake). When
-# the build has the Python module (PYTHON is its interpreter), the package
+# the build has the Python module (PYTHON_CHECKS sets PYTHON, its
+# interpreter), the package
 # python3-typedimage depends on the runtime package, holds the module where
 # that interpreter looks under /usr, and imports from the unpacked packages
 # (python_check.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/outside_check.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/python_check.cmake)
+if(PYTHON_CHECKS)
+  include(${PYTHON_CHECKS} OPTIONAL)
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/packages
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
