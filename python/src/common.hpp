@@ -40,9 +40,10 @@ cmath_xformLinear linear_arg(py::handle value, const char* name);
 py::array_t<double> linear_array(const cmath_xformLinear& linear);
 
 // The pixel plane of a 2-D NumPy array: ValueError (naming the argument)
-// unless it is 2-D, aligned, in native byte order, with contiguous columns
+// unless it is 2-D, aligned, with contiguous columns
 // and a positive row stride that is a multiple of the item size, and, when
-// writable is asked for, writable. The dtype is the caller's to check.
+// writable is asked for, writable. The dtype (native byte order included)
+// is the caller's to check.
 struct Plane {
     void* data;
     int32_t width;

@@ -116,12 +116,12 @@ Plane plane_arg(const py::array& a, const char* name, bool writable) {
     if (a.ndim() != 2) throw py::value_error(n + " must be 2-D, got " + std::to_string(a.ndim()) + "-D");
     const int flags = py::detail::array_proxy(a.ptr())->flags;
     if (!(flags & py::detail::npy_api::NPY_ARRAY_ALIGNED_)) throw py::value_error(n + " must be aligned");
-    if (!a.dtype().attr("isnative").cast<bool>()) throw py::value_error(n + " must be in native byte order");
     if (writable && !a.writeable()) throw py::value_error(n + " is read-only (pass readonly=True)");
     const py::ssize_t item = a.itemsize();
     const py::ssize_t height = a.shape(0), width = a.shape(1);
     if (height > INT32_MAX || width > INT32_MAX) throw py::value_error(n + " is too large (int32 sizes)");
-    if (width > 1 && a.strides(1) != item) {
+    // An array without pixels has no strides that matter.
+    if (height > 0 && width > 1 && a.strides(1) != item) {
         throw py::value_error(n + " must have contiguous columns (column stride " + std::to_string(item) +
                               ", got " + std::to_string(a.strides(1)) + ")");
     }

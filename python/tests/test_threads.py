@@ -1,0 +1,73 @@
+"""The bulk operations release the GIL: while one runs, another Python
+thread gets to run. Shown without any duration: with a switch interval of
+a minute the GIL changes hands only where a thread lets it go, so a spinner
+that advances during an operation proves the operation let it go, and an
+operation that keeps the GIL never sees the spinner advance."""
+
+import sys
+import threading
+import time
+
+import numpy as np
+import pytest
+
+import typedimage as ti
+
+N = 2048
+
+
+def _spinner_advanced(op, tries):
+    """How many of tries runs of op saw the spinner thread advance."""
+    count = [0]
+    stop = threading.Event()
+
+    def spin():
+        while not stop.is_set():
+            count[0] += 1
+            time.sleep(0)  # lets the GIL go; nothing else does
+
+    old = sys.getswitchinterval()
+    sys.setswitchinterval(60.0)
+    spinner = threading.Thread(target=spin)
+    spinner.start()
+    seen = 0
+    try:
+        for _ in range(tries):
+            before = count[0]
+            op()
+            seen += count[0] != before
+    finally:
+        stop.set()
+        spinner.join()
+        sys.setswitchinterval(old)
+    return seen
+
+
+def _bulk_cases():
+    a = ti.Image.create(N, N)
+    b = ti.Image.create(N, N)
+    f = ti.FImage.create(N, N)
+    bits = ti.BImage.create(N, N)
+    bits.set(1)
+    mask = np.ones((N, N), bool)
+    return [
+        ("Image.set", lambda: a.set(3), True),
+        ("FImage.set", lambda: f.set(1.5), True),
+        ("Image.copy", lambda: a.copy(b), True),
+        ("Image.set_outside_reg", lambda: a.set_outside_reg((1, 1, 2, 2), 9), True),
+        ("BImage.to_bool_array", bits.to_bool_array, True),
+        ("BImage.from_bool_array", lambda: ti.BImage.from_bool_array(mask), True),
+        ("BImage.set", lambda: bits.set(0), True),
+        # The control: a small operation that keeps the GIL.
+        ("Image.get", lambda: a.get(0, 0), False),
+    ]
+
+
+@pytest.mark.parametrize("index", range(len(_bulk_cases())), ids=[c[0] for c in _bulk_cases()])
+def test_bulk_operations_release_the_gil(index):
+    name, op, releases = _bulk_cases()[index]
+    seen = _spinner_advanced(op, 20)
+    if releases:
+        assert seen > 0, name + " kept the GIL"
+    else:
+        assert seen == 0, name + " let the GIL go"
