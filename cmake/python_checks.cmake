@@ -22,9 +22,8 @@ add_test(NAME docs.figures
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/docs/figures/draw.py --out ${PROJECT_BINARY_DIR}/docs/figures)
 set(ti_figures_env PYTHONPATH=${PROJECT_BINARY_DIR}/python PYTHONDONTWRITEBYTECODE=1 MPLBACKEND=Agg)
 if(TYPEDIMAGE_SANITIZE)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
-    OUTPUT_VARIABLE ti_asan OUTPUT_STRIP_TRAILING_WHITESPACE)
-  list(APPEND ti_figures_env LD_PRELOAD=${ti_asan} ASAN_OPTIONS=detect_leaks=0)
+  include(${PROJECT_SOURCE_DIR}/tests/module/python_check.cmake)
+  ti_python_sanitizer_env(${CMAKE_CXX_COMPILER} ti_figures_env)
 endif()
 set_tests_properties(docs.figures PROPERTIES ENVIRONMENT "${ti_figures_env}" SKIP_RETURN_CODE 77
   TIMEOUT ${TYPEDIMAGE_TEST_TIMEOUT})

@@ -7,11 +7,25 @@
 # SANITIZE. A sanitized build's extension needs the sanitizer runtime loaded
 # first and leaves leak checks to the C++ suites (the interpreter keeps
 # memory to its exit).
+
+# The environment a sanitized extension needs in the interpreter, appended
+# to the list `var`: the AddressSanitizer runtime first, and libstdc++, so
+# that the runtime finds the C++ exception functions it intercepts (the
+# interpreter itself does not load them). Also used by python_checks.cmake.
+function(ti_python_sanitizer_env cxx var)
+  set(preload "")
+  foreach(lib libasan.so libstdc++.so)
+    execute_process(COMMAND ${cxx} -print-file-name=${lib} OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND preload ${path})
+  endforeach()
+  list(JOIN preload ":" preload)
+  set(${var} ${${var}} LD_PRELOAD=${preload} ASAN_OPTIONS=detect_leaks=0 PARENT_SCOPE)
+endfunction()
+
 function(ti_check_python site_dir lib_dir test_dir)
   set(env PYTHONPATH=${site_dir} TI_CSYS_LIBRARY=${lib_dir}/libcsys.so.1 PYTHONDONTWRITEBYTECODE=1)
   if(SANITIZE)
-    execute_process(COMMAND ${CXX} -print-file-name=libasan.so OUTPUT_VARIABLE asan OUTPUT_STRIP_TRAILING_WHITESPACE)
-    list(APPEND env LD_PRELOAD=${asan} ASAN_OPTIONS=detect_leaks=0)
+    ti_python_sanitizer_env(${CXX} env)
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env}
       ${PYTHON} -s ${CMAKE_CURRENT_LIST_DIR}/python_smoke.py ${site_dir}
