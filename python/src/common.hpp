@@ -68,5 +68,6 @@ void bind_xforms(py::module_& m);
 void bind_views(py::module_& m);
 void bind_legacy(py::module_& m);
 void bind_bridges(py::module_& m);
+void bind_vectors(py::module_& m);
 
 }  // namespace tipy

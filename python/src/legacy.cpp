@@ -242,6 +242,9 @@ void bind_record(py::module_& m) {
                     }
                     return py::cast(owned_record<R>(made, "copy", py::none(), false));
                 }
+                if (!py::isinstance<Rec>(target)) {
+                    throw py::type_error("target must be a " + class_name<R>() + " or None");
+                }
                 Rec& t = target.cast<Rec&>();
                 writable(t, "copy");
                 {
@@ -373,6 +376,29 @@ void bind_record(py::module_& m) {
         .def(
             "compose_client_z_scale", [](Rec& r, float z) { return L::ComposeClientZScale(r.rec, z); },
             py::arg("z"), "Multiplies the Z scale by z and returns the new scale.")
+        .def(
+            "generic_get",
+            [](const Rec& r, py::handle x, py::handle y) {
+                const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
+                check_within(r, px, py_);
+                return csVImageCGet(reinterpret_cast<const csVImage*>(r.rec), px, py_);
+            },
+            py::arg("x"), py::arg("y"),
+            "The pixel at (x, y) as an int through the generic handle (csVImageCGet): unsigned values "
+            "zero-extended, int16 sign-extended, uint32 as its bit pattern, float32 truncated, a bit as 0 or 1. "
+            "IndexError outside the region.")
+        .def(
+            "generic_set",
+            [](Rec& r, py::handle value) {
+                writable(r, "generic_set");
+                const int32_t v = int_arg(value, "value");
+                py::gil_scoped_release release;
+                csVImageSet(reinterpret_cast<csVImage*>(r.rec), v);
+            },
+            py::arg("value"),
+            "Sets every pixel of the region to the int value through the generic handle (csVImageSet: the low "
+            "bits for the integer types, the nearest float for FImage, non-zero as 1 for BImage). Releases the "
+            "GIL.")
         .def("__repr__", [name](const Rec& r) {
             return name + "(region=" + std::string(py::str(region_of(r.rec))) +
                    ", pitch=" + std::to_string(L::Pitch(r.rec)) + (r.readonly ? ", readonly" : "") + ")";
@@ -569,6 +595,24 @@ void bind_legacy(py::module_& m) {
 #define TIPY_BIND_RECORD(KIND, R, P, A, CODE, C) bind_record<R>(m);
     TI_LEGACY_EACH_TYPE(TIPY_BIND_RECORD, )
 #undef TIPY_BIND_RECORD
+    m.def(
+        "create_like",
+        [](py::handle model, py::handle region) -> py::object {
+            csIRegion g = region_arg(region, "region");
+            if (g.width < 0 || g.height < 0) throw py::value_error("region: negative width or height");
+#define TIPY_CREATE_LIKE(KIND, R, P, A, CODE, C)                                                                 \
+    if (py::isinstance<Record<R>>(model)) {                                                                      \
+        check_create_size<R>(g.width, g.height);                                                                 \
+        csVImage* made = csVImageCreateReg(reinterpret_cast<const csVImage*>(model.cast<Record<R>&>().rec), &g); \
+        return py::cast(owned_record<R>(reinterpret_cast<R*>(made), "create_like", py::none(), false));          \
+    }
+            TI_LEGACY_EACH_TYPE(TIPY_CREATE_LIKE, )
+#undef TIPY_CREATE_LIKE
+            throw py::type_error("model must be a legacy record");
+        },
+        py::arg("model"), py::arg("region"),
+        "A new record of the model's type with its own pixels over region (x0, y0, width, height), made "
+        "through the generic handle (csVImageCreateReg); the pixels are not initialised.");
 }
 
 void bind_bridges(py::module_& m) {
@@ -585,23 +629,26 @@ void bind_bridges(py::module_& m) {
         "USImage, uint32: ULImage; the view's linear transform as its client coordinates; entire=True, uint8 "
         "only, covers the whole image) or as a window record (uint8: Image, uint16: USImage; no client "
         "coordinates). The record keeps its source alive and is read-only when the source is.");
-#define TIPY_LEGACY_BRIDGE(NAME, KIND, L, T, SIZE, params)                                                  \
-    m.def(                                                                                                  \
-        "window_from_legacy",                                                                               \
-        [](py::object self) {                                                                               \
-            Record<L>& r = self.cast<Record<L>&>();                                                         \
-            auto w = std::make_unique<WindowCore>();                                                        \
-            w->kind = PixelKind::k##T;                                                                      \
-            w->readonly = r.readonly;                                                                       \
-            w->owner = self;                                                                                \
-            check("window_from_legacy", NAME(r.rec, reinterpret_cast<cimg_window##T##Const*>(&w->record))); \
-            return w;                                                                                       \
-        },                                                                                                  \
-        py::arg("record"),                                                                                  \
-        "The window record of a legacy record's region (Image, USImage, ULImage); its root starts at the "  \
-        "region's first pixel. Keeps the record alive.");
-    TI_BRIDGES_OF(legacy, TIPY_LEGACY_BRIDGE)
+    m.def(
+        "window_from_legacy",
+        [](py::object record) {
+#define TIPY_LEGACY_BRIDGE(NAME, KIND, L, T, SIZE, params)                                              \
+    if (py::isinstance<Record<L>>(record)) {                                                            \
+        Record<L>& r = record.cast<Record<L>&>();                                                       \
+        auto w = std::make_unique<WindowCore>();                                                        \
+        w->kind = PixelKind::k##T;                                                                      \
+        w->readonly = r.readonly;                                                                       \
+        w->owner = record;                                                                              \
+        check("window_from_legacy", NAME(r.rec, reinterpret_cast<cimg_window##T##Const*>(&w->record))); \
+        return w;                                                                                       \
+    }
+            TI_BRIDGES_OF(legacy, TIPY_LEGACY_BRIDGE)
 #undef TIPY_LEGACY_BRIDGE
+            throw py::type_error("window_from_legacy: record must be an Image, USImage or ULImage");
+        },
+        py::arg("record"),
+        "The window record of a legacy record's region (Image, USImage, ULImage); its root starts at the "
+        "region's first pixel. Keeps the record alive.");
 }
 
 }  // namespace tipy

@@ -188,4 +188,5 @@ PYBIND11_MODULE(_core, m) {
     tipy::bind_views(m);
     tipy::bind_legacy(m);
     tipy::bind_bridges(m);
+    tipy::bind_vectors(m);
 }

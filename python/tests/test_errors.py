@@ -54,6 +54,9 @@ ARGUMENT_CASES = [
     ("no bridge for int32", lambda: ti.to_legacy(_view(np.int32)), TypeError, "int32"),
     ("no whole-image bridge", lambda: ti.to_legacy(_view(np.uint16), entire=True), TypeError, "whole-image"),
     ("bridge of a record", lambda: ti.to_legacy(ti.Image.create(1, 1)), TypeError, "View or a WindowRecord"),
+    ("window of an SImage", lambda: ti.window_from_legacy(ti.SImage.create(1, 1)), TypeError, "USImage"),
+    ("copy target type", lambda: ti.Image.create(1, 1).copy(ti.SImage.create(1, 1)), TypeError, "target"),
+    ("vector items", lambda: ti.ViewVector8([1]), TypeError, "View"),
     ("binary start bit", lambda: ti.BImage.make(np.zeros((1, 2), np.uint8), 4, 8), ValueError, "bit"),
     ("binary row bytes", lambda: ti.BImage.make(np.zeros((1, 2), np.uint8), 10, 7), ValueError, "can't hold"),
 ]

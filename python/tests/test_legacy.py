@@ -147,4 +147,33 @@ def test_bridges_share_the_pixels():
     rec, clipped = v.window_record((0, 0, 20, 2))
     assert clipped and rec.get_window() == (0, 0, 9, 2)
     for dtype, cls in [(np.int16, ti.SImage), (np.uint16, ti.USImage), (np.uint32, ti.ULImage)]:
-        assert isinstance(ti.to_legacy(ti.View(np.zeros((2, 2), dtype))), cls)
+        record = ti.to_legacy(ti.View(np.arange(6, dtype=dtype).reshape(2, 3)))
+        assert isinstance(record, cls)
+        if cls is not ti.SImage:
+            window = ti.window_from_legacy(record)
+            assert window.dtype == dtype and window.pitch_pixels == 3
+            np.testing.assert_array_equal(window.array(), record.array())
+
+
+# The generic handle: each record class, a stored value and what
+# csVImageCGet gives for it.
+GENERIC_CASES = [
+    (ti.Image, 300, 44),
+    (ti.SImage, -1, -1),
+    (ti.USImage, 65535, 65535),
+    (ti.ULImage, -1, -1),
+    (ti.LImage, -7, -7),
+    (ti.FImage, 7, 7),
+    (ti.BImage, 2, 1),
+]
+
+
+@pytest.mark.parametrize("cls,value,read", GENERIC_CASES, ids=[c[0].__name__ for c in GENERIC_CASES])
+def test_the_generic_handle(cls, value, read):
+    model = cls.create(3, 2)
+    r = ti.create_like(model, (5, 7, 4, 2))
+    assert type(r) is cls and r.region == (5, 7, 4, 2) and r.type_code == model.type_code
+    r.generic_set(value)
+    assert r.generic_get(8, 8) == read
+    with pytest.raises(IndexError):
+        r.generic_get(0, 0)

@@ -56,14 +56,24 @@ def _packed(a):
     return ti.BImage.make(a, 8).packed()
 
 
+def _vector_element(a):
+    return ti.ViewVector8([ti.View(a)])[0]
+
+
+def _vector(a):
+    return ti.ViewVector8Const([ti.View(a)])
+
+
 # Each case makes, from a 4x4 uint8 array, an object that must keep working
 # after the array and every intermediate object are gone.
 CASES = [_view_of, _window_array, _buffer, _record, _record_window, _record_array, _bridged, _bridged_window,
-         _window_record_array, _packed]
+         _window_record_array, _packed, _vector_element, _vector]
 
 
 def _pixels(obj):
     """What the object shows of the array, read after the array is dropped."""
+    if isinstance(obj, ti.ViewVector8Const):
+        return obj[0].array()
     if isinstance(obj, (ti.View, ti.Image, ti.WindowRecord)):
         return np.asarray(obj.array())
     return np.asarray(obj)

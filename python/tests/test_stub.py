@@ -49,4 +49,33 @@ def test_module_names_are_declared():
                                   and not issubclass(getattr(ti, n), BaseException)])
 def test_class_members_are_declared(name):
     classes, _ = _declared()
-    assert _public(getattr(ti, name)) == classes[name] - {"__init__", "__buffer__"}
+    assert _public(getattr(ti, name)) == {n for n in classes[name] if not n.startswith("_")}
+
+
+def _undocumented():
+    """Public functions, classes and members whose docstring says no more
+    than their signature."""
+    missing = []
+
+    def said(obj):
+        doc = (getattr(obj, "__doc__", None) or "").strip()
+        # pybind11 docstrings start with the signature(s): "name(...) -> ...".
+        lines = [ln for ln in doc.splitlines() if ln.strip() and not ln.lstrip().startswith(("Overloaded", "1.", "2."))]
+        return any("(" not in ln.split(" ")[0] for ln in lines)
+
+    for name in ti.__all__:
+        obj = getattr(ti, name)
+        if isinstance(obj, int):
+            continue
+        if not said(obj):
+            missing.append(name)
+        if isinstance(obj, type) and not issubclass(obj, BaseException):
+            for member in _public(obj):
+                attr = getattr(obj, member)
+                if not said(attr):
+                    missing.append(name + "." + member)
+    return missing
+
+
+def test_everything_has_a_docstring():
+    assert _undocumented() == []

@@ -13,11 +13,13 @@ import pytest
 
 import typedimage as ti
 
-N = 2048
+# Large enough that each operation outlasts the wake-up of the spinner.
+N = 4096
 
 
 def _spinner_advanced(op, tries):
-    """How many of tries runs of op saw the spinner thread advance."""
+    """How many of up to tries runs of op saw the spinner thread advance
+    (counting stops at the first)."""
     count = [0]
     stop = threading.Event()
 
@@ -36,6 +38,8 @@ def _spinner_advanced(op, tries):
             before = count[0]
             op()
             seen += count[0] != before
+            if seen:
+                break
     finally:
         stop.set()
         spinner.join()
@@ -47,15 +51,15 @@ def _bulk_cases():
     a = ti.Image.create(N, N)
     b = ti.Image.create(N, N)
     f = ti.FImage.create(N, N)
-    bits = ti.BImage.create(N, N)
-    bits.set(1)
-    mask = np.ones((N, N), bool)
+    bits = ti.BImage.create(8 * N, N)
+    small_bits = ti.BImage.create(N, N // 2)
+    mask = np.ones((N // 2, N), bool)
     return [
         ("Image.set", lambda: a.set(3), True),
         ("FImage.set", lambda: f.set(1.5), True),
         ("Image.copy", lambda: a.copy(b), True),
         ("Image.set_outside_reg", lambda: a.set_outside_reg((1, 1, 2, 2), 9), True),
-        ("BImage.to_bool_array", bits.to_bool_array, True),
+        ("BImage.to_bool_array", small_bits.to_bool_array, True),
         ("BImage.from_bool_array", lambda: ti.BImage.from_bool_array(mask), True),
         ("BImage.set", lambda: bits.set(0), True),
         # The control: a small operation that keeps the GIL.

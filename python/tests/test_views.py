@@ -111,3 +111,47 @@ def test_transforms_as_2x3_arrays_and_handles():
     assert other.image_from_client_xform().shares(x)
     v.set_identity()
     assert other.image_from_client_xform().shares(x) and v.is_linear
+
+
+# Sequence operations on a typed vector and on a list of the same views.
+SEQUENCE_STEPS = [
+    ("append", lambda s, v: s.append(v[2])),
+    ("insert", lambda s, v: s.insert(1, v[3])),
+    ("insert past the end", lambda s, v: s.insert(99, v[0])),
+    ("insert negative", lambda s, v: s.insert(-1, v[1])),
+    ("del", lambda s, v: s.__delitem__(0)),
+    ("del negative", lambda s, v: s.__delitem__(-1)),
+    ("set", lambda s, v: s.__setitem__(1, v[3])),
+]
+
+
+@pytest.mark.parametrize("cls,dtype", [(ti.ViewVector8, np.uint8), (ti.ViewVector16Const, np.uint16),
+                                       (ti.ViewVector32, np.uint32)])
+def test_view_vectors_are_sequences(cls, dtype):
+    a = np.arange(64, dtype=dtype).reshape(8, 8)
+    views = []
+    for k in range(4):
+        v = ti.View(a)
+        v.window(k, k, 2, 3)
+        views.append(v)
+    vec, model = cls(views[:2]), list(views[:2])
+    for _, step in SEQUENCE_STEPS:
+        step(vec, views)
+        step(model, views)
+        assert [x.get_window() for x in vec] == [x.get_window() for x in model]
+        assert [x.get_window() for x in vec[::-1]] == [x.get_window() for x in model[::-1]]
+    np.testing.assert_array_equal(vec[0].array(), model[0].array())
+    assert np.shares_memory(vec[0].array(), a)
+    with pytest.raises(IndexError):
+        vec[len(model)]
+    with pytest.raises(TypeError):
+        vec.append(ti.View(np.zeros((2, 2), np.int16)))
+    vec.clear()
+    assert len(vec) == 0
+
+
+def test_vectors_of_writable_views_take_writable_views_only():
+    ro = ti.View(np.zeros((2, 2), np.uint8), readonly=True)
+    ti.ViewVector8Const([ro])
+    with pytest.raises(TypeError):
+        ti.ViewVector8([ro])

@@ -1,7 +1,8 @@
 """typedimage: the typed-image module from Python.
 
 Image views over NumPy arrays without copies (View), window records
-(WindowRecord), transform handles (Xform), the legacy records Image (uint8),
+(WindowRecord), transform handles (Xform), typed vectors of views as
+sequences (ViewVector8, ViewVector8Const, ... ViewVector32Const), the legacy records Image (uint8),
 SImage (int16), LImage (int32), USImage (uint16), ULImage (uint32), FImage
 (float32) and the binary BImage, and the bridges between views and legacy
 records (to_legacy, window_from_legacy). A failing status raises Error
@@ -22,8 +23,15 @@ from ._core import (
     ULImage,
     USImage,
     View,
+    ViewVector8,
+    ViewVector8Const,
+    ViewVector16,
+    ViewVector16Const,
+    ViewVector32,
+    ViewVector32Const,
     WindowRecord,
     Xform,
+    create_like,
     status_name,
     status_text,
     to_legacy,
@@ -44,8 +52,15 @@ __all__ = [
     "ULImage",
     "USImage",
     "View",
+    "ViewVector8",
+    "ViewVector8Const",
+    "ViewVector16",
+    "ViewVector16Const",
+    "ViewVector32",
+    "ViewVector32Const",
     "WindowRecord",
     "Xform",
+    "create_like",
     "status_name",
     "status_text",
     "to_legacy",
