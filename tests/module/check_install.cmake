@@ -1,7 +1,15 @@
 # Installs the build into a fresh prefix, then configures, builds and runs
 # an outside program against the installed CMake package, and compiles it
-# once more with the flags of the pkg-config files.
+# once more with the flags of the pkg-config files. When the build has the
+# Python module (PYTHON_CHECKS sets PYTHON, its interpreter, PYTHON_SITE,
+# its directory under the prefix, and PYTHON_TESTS, its pytest suite), the
+# installed package is imported from the prefix and passes the suite
+# (python_check.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/outside_check.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/python_check.cmake)
+if(PYTHON_CHECKS)
+  include(${PYTHON_CHECKS} OPTIONAL)
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -27,3 +35,11 @@ if(EXISTS ${BUILD_DIR}/docs/html/index.html AND NOT EXISTS ${prefix}/share/doc/t
 endif()
 
 ti_check_outside(${prefix} lib ${WORK_DIR})
+
+if(PYTHON)
+  file(GLOB module ${prefix}/${PYTHON_SITE}/typedimage*.so ${prefix}/${PYTHON_SITE}/typedimage/_core*.so)
+  if(NOT module)
+    message(FATAL_ERROR "the Python module is not installed in ${PYTHON_SITE}")
+  endif()
+  ti_check_python(${prefix}/${PYTHON_SITE} ${prefix}/lib "${PYTHON_TESTS}")
+endif()

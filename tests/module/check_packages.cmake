@@ -1,15 +1,28 @@
 # The Debian packages: cpack builds them from the build tree; the runtime
 # package alone holds the five shared libraries with their SONAME links and
 # nothing else; with the development package unpacked over it, the fresh
-# directory builds and runs the outside program (outside_check.cmake).
+# directory builds and runs the outside program (outside_check.cmake). When
+# the build has the Python module (PYTHON_CHECKS sets PYTHON, its
+# interpreter), the package
+# python3-typedimage depends on the runtime package, holds the module where
+# that interpreter looks under /usr, and imports from the unpacked packages
+# (python_check.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/outside_check.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/python_check.cmake)
+if(PYTHON_CHECKS)
+  include(${PYTHON_CHECKS} OPTIONAL)
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}/packages
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cpack failed:\n${out}")
 endif()
-foreach(package libtypedimage1 libtypedimage-dev)
+set(packages libtypedimage1 libtypedimage-dev)
+if(PYTHON)
+  list(APPEND packages python3-typedimage)
+endif()
+foreach(package ${packages})
   file(GLOB deb ${WORK_DIR}/packages/${package}_*.deb)
   list(LENGTH deb n)
   if(NOT n EQUAL 1)
@@ -56,3 +69,44 @@ foreach(f ${LIBDIR}/libtypedimage.so include/typedimage/typedimage.h include/cim
 endforeach()
 
 ti_check_outside(${prefix} ${LIBDIR} ${WORK_DIR})
+
+if(PYTHON)
+  execute_process(COMMAND ${DPKG_DEB} --field ${python3_typedimage} Depends
+    OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
+  foreach(need "libtypedimage1 \\(= ${VERSION}\\)" "python3-numpy" "python3 \\(>= ")
+    if(NOT depends MATCHES "(^|, )${need}")
+      message(FATAL_ERROR "python3-typedimage depends on '${depends}': no ${need}")
+    endif()
+  endforeach()
+  # Where the interpreter looks under /usr: the package's files lie there.
+  execute_process(COMMAND ${PYTHON} -s -c
+      "import sys; print(';'.join(p for p in sys.path if p.startswith('/usr/') and 'packages' in p))"
+    OUTPUT_VARIABLE search OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(python_root ${WORK_DIR}/python_root)
+  execute_process(COMMAND ${DPKG_DEB} -x ${python3_typedimage} ${python_root} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb could not unpack ${python3_typedimage}")
+  endif()
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${python_root} ${python_root}/*)
+  set(site "")
+  foreach(f ${files})
+    set(found "")
+    foreach(dir ${search})
+      if("/${f}" MATCHES "^${dir}/")
+        set(found ${dir})
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "python3-typedimage holds ${f}, outside where ${PYTHON} looks (${search})")
+    endif()
+    if("/${f}" MATCHES "^${found}/typedimage(/_core)?[.][^/]*so$")
+      set(site ${found})
+    endif()
+  endforeach()
+  if(NOT site)
+    message(FATAL_ERROR "python3-typedimage holds no extension module:\n  ${files}")
+  endif()
+  # Unpacked over the other two, as dpkg would install them.
+  execute_process(COMMAND ${DPKG_DEB} -x ${python3_typedimage} ${root} RESULT_VARIABLE rc)
+  ti_check_python(${root}${site} ${prefix}/${LIBDIR} "")
+endif()
