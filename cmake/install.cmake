@@ -11,9 +11,10 @@ install(TARGETS typedimage csys cstd cmath cimg siblings
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # The name tables (*.def) are build inputs: the headers are written out.
-# Each library's export.h, written by the build, goes next to its headers.
+# Each library's export.h, written by the build, goes next to its headers;
+# the header-only C++ layer (typedimage.hpp, cxx/*.hpp) with them.
 install(DIRECTORY include/typedimage ${PROJECT_BINARY_DIR}/include/typedimage
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
 # The stand-ins' internal.h headers serve the stand-ins only and stay behind;
 # csys/test.h is installed for tests that drive faults.
 foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)
