@@ -213,7 +213,8 @@ public:
 
     /// Hands the record to the caller, who frees it.
     R* release() noexcept { return std::exchange(record_, nullptr); }
-    explicit operator bool() const noexcept { return record_ != nullptr; }
+    /// Whether the owner holds a record.
+    bool holds() const noexcept { return record_ != nullptr; }
     /// The record; the owner keeps it.
     R* get() noexcept { return record_; }
     const R* get() const noexcept { return record_; }

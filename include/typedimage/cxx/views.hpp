@@ -298,12 +298,12 @@ public:
     constexpr bool bound() const noexcept { return record_.firstPixel != nullptr; }
     /// Row y of the window (0 <= y < height()): its width() pixels. Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    span<pixel_type> row(int32_t y) const noexcept {
+    span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const noexcept {
         return span<pixel_type>(rowStart(y), static_cast<std::size_t>(record_.width));
     }
     /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()). Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    pixel_type& operator()(int32_t x, int32_t y) const noexcept {
+    std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const noexcept {
         return rowStart(y)[x];
     }
 
@@ -607,13 +607,13 @@ public:
     /// Row y of the window (0 <= y < height()), through pixels(): one image
     /// core call a row. Unchecked beyond what pixels() checks.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    span<pixel_type> row(int32_t y) const {
+    span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const {
         return pixels().row(y);
     }
     /// Pixel (x, y) of the window, through pixels(). Unchecked beyond what
     /// pixels() checks.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    pixel_type& operator()(int32_t x, int32_t y) const {
+    std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const {
         return pixels()(x, y);
     }
 
