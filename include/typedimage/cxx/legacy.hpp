@@ -171,6 +171,8 @@ public:
     Image() noexcept = default;
     /// Takes ownership of a record the module made and the caller must free.
     explicit Image(R* owned) noexcept : record_(owned) {}
+    /// A reference's record is never the module's to free: no owner of it.
+    Image(const ImageRef<R>&) = delete;
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
     Image(Image&& other) noexcept : record_(std::exchange(other.record_, nullptr)) {}
