@@ -64,5 +64,6 @@ void registerPixelAccess();
 void registerWindowArithmetic();
 void registerVectors();
 void registerScaling();
+void registerCxxLayer();
 
 }  // namespace bench
