@@ -89,8 +89,9 @@ TEST_F(LayerTest, ViewBridgesAsTheCCalls) {
     const ti::ImageRef<csImage> ref = ti::toLegacy(view);
     csImage c{};
     csClientData cData{};
-    ASSERT_EQ(generate_csImage_from_cimg_image8Const(reinterpret_cast<const cimg_image8Const*>(view.c()), &c, &cData),
-              0);
+    ASSERT_EQ(
+        generate_csImage_from_cimg_image8Const(reinterpret_cast<const cimg_image8Const*>(view.c()), &c, &cData),
+        0);
     EXPECT_EQ(ref.pixAddr(3, 2), csImagePixAddr(&c, 3, 2));
     EXPECT_TRUE(sameBytes(ref.region(), c.region));
     EXPECT_TRUE(sameBytes(ref.clientData(), cData));
@@ -106,7 +107,8 @@ TEST_F(LayerTest, WindowBridgesAsTheCCalls) {
     const ti::Window<std::uint8_t> window = view.pixels();
     const ti::ImageRef<csImage> ref = ti::toLegacy<csImage>(window);
     csImage c{};
-    ASSERT_EQ(generate_csImage_from_cimg_windowConst(reinterpret_cast<const cimg_windowConst*>(window.c()), &c), 0);
+    ASSERT_EQ(generate_csImage_from_cimg_windowConst(reinterpret_cast<const cimg_windowConst*>(window.c()), &c),
+              0);
     EXPECT_TRUE(sameBytes(ref.region(), c.region));
     EXPECT_EQ(ref.pixAddr(0, 0), csImagePixAddr(&c, 0, 0));
     const ti::ConstWindow<std::uint8_t> back = ti::toWindow(ref);
