@@ -26,8 +26,16 @@ using LayerTest = ti_test::StandInTest;
 
 template <class A, class B>
 bool sameBytes(const A& a, const B& b) {
-    static_assert(sizeof(A) == sizeof(B), "records of one layout");
+    static_assert(sizeof(A) == sizeof(B), "records of one layout, without padding");
     return std::memcmp(&a, &b, sizeof(A)) == 0;
+}
+
+// Window records field by field (the record has padding).
+template <class A, class B>
+bool sameWindow(const A& a, const B& b) {
+    return a.width == b.width && a.height == b.height && a.x0 == b.x0 && a.y0 == b.y0 && a.rootX == b.rootX &&
+           a.rootY == b.rootY && a.rootWidth == b.rootWidth && a.rootHeight == b.rootHeight &&
+           a.pitchPixels == b.pitchPixels && a.firstPixel == b.firstPixel && a.pixelSize == b.pixelSize;
 }
 
 inline bool sameRect(const cstd_rect32& a, const cstd_rect32& b) {

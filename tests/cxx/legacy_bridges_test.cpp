@@ -114,7 +114,7 @@ TEST_F(LayerTest, WindowBridgesAsTheCCalls) {
     const ti::ConstWindow<std::uint8_t> back = ti::toWindow(ref);
     cimg_window8Const cBack{};
     ASSERT_EQ(cimg_window8Const_from_csImage(&c, &cBack), 0);
-    EXPECT_TRUE(sameBytes(*back.c(), cBack));
+    EXPECT_TRUE(sameWindow(*back.c(), cBack));
     const ti::Image<csULImage> owner = ti::Image<csULImage>::create(4, 2);
     const ti::ConstWindow<std::uint32_t> wide = ti::toWindow(owner);
     EXPECT_EQ(wide.row(1).data(), owner.pixAddr(0, 1));

@@ -15,6 +15,12 @@ namespace {
 
 using View8 = ti::View<std::uint8_t>;
 
+// The object itself, out of the compiler's sight of a self-assignment.
+template <class T>
+T& itself(T& object) {
+    return object;
+}
+
 template <class View>
 int64_t uses(const View& view) {
     int64_t count = 0;
@@ -32,8 +38,8 @@ TEST_F(LayerTest, CopiesMovesAndSelfAssignmentShareTheBlockOnce) {
         View8 c = std::move(b);
         EXPECT_EQ(uses(a), 2);
         EXPECT_EQ(b.c()->root.object, nullptr) << "a moved-from view holds nothing";
-        c = c;
-        c = std::move(c);
+        c = itself(c);
+        c = std::move(itself(c));
         EXPECT_EQ(uses(a), 2);
         ti::ConstView<std::uint8_t> d = a;
         EXPECT_EQ(uses(a), 3);
@@ -55,7 +61,7 @@ TEST_F(LayerTest, TransformHandlesShareAndRelease) {
         ti::Xform b = a;
         ti::Xform c;
         c = b;
-        c = c;
+        c = itself(c);
         ti::Xform d = std::move(b);
         d = std::move(a);
         EXPECT_DOUBLE_EQ(d.linear()[1], 2.0);
@@ -115,7 +121,7 @@ TEST_F(LayerTest, LegacyOwnersFreeOnceAndMove) {
         ti::Image<csImage> a = ti::Image<csImage>::create(8, 4);
         ti::Image<csImage> b = std::move(a);
         EXPECT_FALSE(a.holds());
-        b = std::move(b);
+        b = std::move(itself(b));
         EXPECT_TRUE(b.holds());
         ti::Image<csImage> c = ti::Image<csImage>::copyOf(b);
         c = ti::Image<csImage>::create(2, 2);

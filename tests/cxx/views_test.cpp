@@ -85,7 +85,7 @@ TYPED_TEST(TypedViews, PixelsThroughWindowRecords) {
     ti::Window<P> window = view.pixels();
     cimg_windowConst cWindow{};
     ASSERT_EQ(cimg_windowConst_init(&cWindow, view.untyped()), 0);
-    EXPECT_TRUE(sameBytes(*window.c(), cWindow));
+    EXPECT_TRUE(sameWindow(*window.c(), cWindow));
     for (int32_t y = 0; y < window.height(); ++y) {
         const auto row = window.row(y);
         ASSERT_EQ(row.size(), 5u);
@@ -108,11 +108,11 @@ TYPED_TEST(TypedViews, WindowRecordsAsTheCCalls) {
     cimg_windowConst cWindow{};
     int32_t cClipped = 0;
     ASSERT_EQ(cimg_windowConst_initWindow(&cWindow, view.untyped(), &rect, &cClipped), 0);
-    EXPECT_TRUE(sameBytes(*window.c(), cWindow));
+    EXPECT_TRUE(sameWindow(*window.c(), cWindow));
     EXPECT_EQ(clipped, cClipped != 0);
     ASSERT_EQ(cimg_windowConst_window(&cWindow, 13, 3, 2, 9, &cClipped), 0);
     EXPECT_EQ(window.window(13, 3, 2, 9), cClipped != 0);
-    EXPECT_TRUE(sameBytes(*window.c(), cWindow));
+    EXPECT_TRUE(sameWindow(*window.c(), cWindow));
     const ti::ConstWindow<P> other = ti::ConstWindow<P>::of(view);
     cstd_rect32 common{};
     int32_t isNull = -1;
