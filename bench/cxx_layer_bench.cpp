@@ -1,8 +1,9 @@
 // The C++ layer (typedimage.hpp) against the C calls it wraps, on the same
 // pixels: window arithmetic on a view (a request inside the image, then one
 // that is clipped), a pixel loop over a window (summing every pixel, through
-// the layer's rows or through the C window record's address rule) and a
-// fill of a legacy record. The layer's share is its inline wrapping alone.
+// the layer's rows or through the C window record's address rule, the same
+// loop over each row) and a fill of a legacy record. The layer's share is
+// its inline wrapping alone.
 #include <cstdint>
 
 #include "legacy_records.hpp"
@@ -85,7 +86,7 @@ void registerSide(int side) {
             const std::ptrdiff_t pitch = window.pitchPixels;
             for (int32_t y = 0; y < height; ++y) {
                 const std::uint8_t* row = first + std::ptrdiff_t(y) * pitch;
-                for (int32_t x = 0; x < width; ++x) sum += row[x];
+                for (const std::uint8_t* pixel = row; pixel != row + width; ++pixel) sum += *pixel;
             }
             benchmark::DoNotOptimize(sum);
         }
