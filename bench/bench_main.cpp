@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     bench::registerWindowArithmetic();
     bench::registerVectors();
     bench::registerScaling();
+    bench::registerCxxLayer();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -142,5 +142,6 @@ void registerPixelAccess();
 void registerWindowArithmetic();
 void registerVectors();
 void registerScaling();
+void registerCxxLayer();
 
 }  // namespace bench

@@ -10,10 +10,12 @@ install(TARGETS typedimage csys cstd cmath cimg siblings
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# The name tables (*.def) are build inputs: the headers are written out.
-# Each library's export.h, written by the build, goes next to its headers.
+# The headers are written out from the name tables (*.def); the tables go
+# along for the header-only C++ layer (typedimage.hpp, cxx/*.hpp), which
+# stamps its typed families from them. Each library's export.h, written by
+# the build, goes next to its headers.
 install(DIRECTORY include/typedimage ${PROJECT_BINARY_DIR}/include/typedimage
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp" PATTERN "*.def")
 # The stand-ins' internal.h headers serve the stand-ins only and stay behind;
 # csys/test.h is installed for tests that drive faults.
 foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)

@@ -1,0 +1,83 @@
+/**
+ * @file
+ * @brief typedimage from C++: the error category of the module's and its
+ * siblings' statuses, ti::Error, and the two ways every fallible operation of
+ * the C++ layer reports a failure (an exception, or a std::error_code).
+ */
+#ifndef TYPEDIMAGE_CXX_STATUS_HPP
+#define TYPEDIMAGE_CXX_STATUS_HPP
+
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "typedimage/status.h"
+
+namespace ti {
+
+namespace detail {
+
+/// The category behind ti::category(): names from ti_statusName()'s
+/// library, messages from ti_statusText().
+class StatusCategory final : public std::error_category {
+public:
+    constexpr StatusCategory() noexcept = default;
+    const char* name() const noexcept override { return "typedimage"; }
+    std::string message(int status) const override { return ti_statusText(status); }
+};
+
+/// The one instance, constant-initialised: no guard, nothing written on a
+/// call path.
+inline const StatusCategory statusCategory{};
+
+}  // namespace detail
+
+/// The error category of every status a call of the module can return: the
+/// module's STATUS_ codes and the CSYS_, CSTD_, CMATH_ and CIMG_ codes of the
+/// siblings, passed on unchanged. name() is "typedimage"; message() is
+/// ti_statusText() of the value.
+inline const std::error_category& category() noexcept { return detail::statusCategory; }
+
+/// A status as a std::error_code of ti::category(); 0 and positive statuses
+/// (success) give a code that tests false.
+inline std::error_code make_error_code(int32_t status) noexcept {
+    return std::error_code(status >= 0 ? 0 : status, category());
+}
+
+/// The exception of the throwing forms: a std::system_error whose code() is
+/// make_error_code(status) and whose what() starts with the operation's name.
+class Error : public std::system_error {
+public:
+    /// The failure status of the call named by what.
+    explicit Error(int32_t status, const char* what = "") : std::system_error(make_error_code(status), what) {}
+    /// The failing status as the C call returned it.
+    int32_t status() const noexcept { return code().value(); }
+};
+
+namespace detail {
+
+/// The throwing form: throws ti::Error(status, what) when status is
+/// negative, else returns status unchanged.
+inline int32_t check(int32_t status, const char* what) {
+    if (status < 0) {
+        throw Error(status, what);
+    }
+    return status;
+}
+
+/// The std::error_code form: sets ec to the failure (clears it on success)
+/// and returns whether the call succeeded.
+inline bool check(int32_t status, std::error_code& ec) noexcept {
+    if (status < 0) {
+        ec = make_error_code(status);
+        return false;
+    }
+    ec.clear();
+    return true;
+}
+
+}  // namespace detail
+
+}  // namespace ti
+
+#endif
