@@ -10,5 +10,6 @@
 
 #include "typedimage/typedimage.h"
 #include "typedimage/cxx/status.hpp"
+#include "typedimage/cxx/vectors.hpp"
 
 #endif

@@ -11,6 +11,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f lib/libtypedimage.so lib/libcsys.so include/typedimage/typedimage.h include/csys/test.h
           include/typedimage/typedimage.hpp include/typedimage/cxx/status.hpp
+          include/typedimage/cxx/vectors.hpp include/typedimage/vectors.def
           include/typedimage/export.h include/csys/export.h include/cimg/export.h
           lib/cmake/typedimage/typedimageConfig.cmake lib/pkgconfig/typedimage.pc)
   if(NOT EXISTS ${prefix}/${f})
