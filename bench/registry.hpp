@@ -63,6 +63,7 @@ void registerBinaryCopies();
 void registerPixelAccess();
 void registerWindowArithmetic();
 void registerVectors();
+void registerCxxVectors();
 void registerScaling();
 
 }  // namespace bench
