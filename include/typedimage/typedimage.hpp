@@ -10,6 +10,10 @@
 
 #include "typedimage/typedimage.h"
 #include "typedimage/cxx/status.hpp"
+#include "typedimage/cxx/span.hpp"
+#include "typedimage/cxx/views.hpp"
+#include "typedimage/cxx/legacy.hpp"
+#include "typedimage/cxx/bridges.hpp"
 #include "typedimage/cxx/vectors.hpp"
 
 #endif

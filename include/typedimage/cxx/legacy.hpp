@@ -1,0 +1,339 @@
+/**
+ * @file
+ * @brief typedimage from C++: legacy records of the seven record types as
+ * an owner (ti::Image: made by Create, CreateReg, Copy or SetSize, released
+ * by Free) and as a non-owning reference (ti::ImageRef: made by Make, Clone,
+ * Window or a bridge into storage the object holds, never freed), and the
+ * generic handle ti::VImage.
+ *
+ * Legacy operations report no status; an operation that returns null when
+ * memory can't be had reports CSYS_STATUS_NO_MEMORY in the layer's two
+ * forms (ti::Error, or a std::error_code).
+ */
+#ifndef TYPEDIMAGE_CXX_LEGACY_HPP
+#define TYPEDIMAGE_CXX_LEGACY_HPP
+
+#include <cstdint>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
+#include "typedimage/cxx/status.hpp"
+#include "typedimage/legacy.def"
+#include "typedimage/legacy.h"
+
+namespace ti {
+
+template <class R>
+class Image;
+template <class R>
+class ImageRef;
+
+namespace detail {
+
+/// The exported operations of record type R under their short names
+/// (Legacy<csImage>::Set is csImageSet), stamped from the legacy table.
+template <class R>
+struct Legacy;
+
+#define TI_CXX_LEGACY_OP(NAME, KIND, R, P, A, ret, Name, params, args) \
+    static ret Name params noexcept { return NAME args; }
+#define TI_CXX_LEGACY_TYPE(KIND, R, P, A, CODE, C)                    \
+    template <>                                                       \
+    struct Legacy<R> {                                                \
+        using Pixel = P;                                              \
+        using Addr = A;                                               \
+        static constexpr bool kBinary = std::is_same_v<A, csBitAddr>; \
+        static constexpr int kCode = CODE;                            \
+        static constexpr const char* kName = #R;                      \
+        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TI_CXX_LEGACY_OP)     \
+    };
+TI_LEGACY_EACH_TYPE(TI_CXX_LEGACY_TYPE, )
+#undef TI_CXX_LEGACY_TYPE
+#undef TI_CXX_LEGACY_OP
+
+/// Every legacy record begins with the generic handle's fields, and the
+/// records are may_alias: the one conversion the layer makes for the user.
+template <class R>
+inline csVImage* handleOf(R* record) noexcept {
+    return reinterpret_cast<csVImage*>(record);
+}
+template <class R>
+inline const csVImage* handleOf(const R* record) noexcept {
+    return reinterpret_cast<const csVImage*>(record);
+}
+
+/// A record made by the module, or null when memory could not be had.
+template <class R>
+inline R* made(R* record, const char* what) {
+    if (record == nullptr) throw Error(CSYS_STATUS_NO_MEMORY, what);
+    return record;
+}
+template <class R>
+inline R* made(R* record, std::error_code& ec) noexcept {
+    detail::check(record == nullptr ? CSYS_STATUS_NO_MEMORY : 0, ec);
+    return record;
+}
+
+struct RefAccess;
+
+/// The operations an owner and a reference share, over Derived::get().
+template <class Derived, class R>
+class LegacyAccess {
+    using Ops = Legacy<R>;
+
+public:
+    using record_type = R;
+    using pixel_type = typename Ops::Pixel;
+    using address_type = typename Ops::Addr;
+    /// The type code (0 csImage, 1 csSImage, 2 csLImage, 3 csFImage, 4 csBImage,
+    /// 8 csUSImage, 9 csULImage).
+    static constexpr int kTypeCode = Ops::kCode;
+
+    int width() const noexcept { return Ops::Width(record()); }
+    int height() const noexcept { return Ops::Height(record()); }
+    int x0() const noexcept { return Ops::X0(record()); }
+    int y0() const noexcept { return Ops::Y0(record()); }
+    int pitch() const noexcept { return Ops::Pitch(record()); }
+    int getCenterX() const noexcept { return Ops::GetCenterX(record()); }
+    int getCenterY() const noexcept { return Ops::GetCenterY(record()); }
+    csIRegion region() const noexcept { return *Ops::Region(const_cast<R*>(record())); }
+    bool within(int x, int y) const noexcept { return Ops::Within(record(), x, y) != 0; }
+
+    /// Pixel access as the C operations: cGet/cPut unchecked, zGet/zPut
+    /// checked against the region.
+    pixel_type cGet(int x, int y) const noexcept { return Ops::CGet(record(), x, y); }
+    void cPut(int x, int y, pixel_type value) noexcept { Ops::CPut(record(), x, y, value); }
+    pixel_type zGet(int x, int y) const noexcept { return Ops::ZGet(record(), x, y); }
+    void zPut(int x, int y, pixel_type value) noexcept { Ops::ZPut(record(), x, y, value); }
+    address_type pixAddr(int x, int y) const noexcept { return Ops::PixAddr(record(), x, y); }
+    /// Fills the region (Set).
+    void set(pixel_type value) noexcept { Ops::Set(record(), value); }
+    /// Fills the region outside inside (SetOutsideReg; not for csBImage).
+    template <class Q = R, class = std::enable_if_t<!Legacy<Q>::kBinary>>
+    void setOutsideReg(const csIRegion& inside, pixel_type value) noexcept {
+        Ops::SetOutsideReg(record(), &inside, value);
+    }
+    /// Copies the pixels the two regions share, by coordinates, from source
+    /// into this record (Copy into a target).
+    void copyFrom(const R* source) noexcept { Ops::Copy(source, record()); }
+
+    // placement
+    void moveTo(int x, int y) noexcept { Ops::MoveTo(record(), x, y); }
+    void moveBy(int dx, int dy) noexcept { Ops::MoveBy(record(), dx, dy); }
+    void moveToCenter(int cx, int cy) noexcept { Ops::MoveToCenter(record(), cx, cy); }
+    void moveToRoi(const csIRegion& roi) noexcept { Ops::MoveToRoi(record(), &roi); }
+    void setOrigin(int x, int y) noexcept { Ops::SetOrigin(record(), x, y); }
+    void setOriginCenter() noexcept { Ops::SetOriginCenter(record()); }
+
+    // client data
+    const csClientData& clientData() const noexcept { return *Ops::ClientData(record()); }
+    const csFXform& clientCoords() const noexcept { return *Ops::ClientCoords(record()); }
+    float clientZScale() const noexcept { return Ops::ClientZScale(record()); }
+    void setClientData(const csClientData& data) noexcept { Ops::SetClientData(record(), &data); }
+    void setClientCoords(const csFXform& coords) noexcept { Ops::SetClientCoords(record(), &coords); }
+    void setClientZScale(float z) noexcept { Ops::SetClientZScale(record(), z); }
+    void composeClientCoords(const csFXform& xform) noexcept { Ops::ComposeClientCoords(record(), &xform); }
+    void composeClientZScale(float z) noexcept { Ops::ComposeClientZScale(record(), z); }
+
+    /// The record, for the C calls: as its own type and as the generic
+    /// handle, without a cast.
+    operator R*() noexcept { return record(); }                               // NOLINT: implicit on purpose
+    operator const R*() const noexcept { return record(); }                   // NOLINT: implicit on purpose
+    operator csVImage*() noexcept { return handleOf(record()); }              // NOLINT: implicit on purpose
+    operator const csVImage*() const noexcept { return handleOf(record()); }  // NOLINT: implicit on purpose
+
+private:
+    R* record() noexcept { return static_cast<Derived*>(this)->get(); }
+    const R* record() const noexcept { return static_cast<const Derived*>(this)->get(); }
+};
+
+}  // namespace detail
+
+/// A legacy record of type R that this object owns (unique ownership): made
+/// by create, createReg, copy or setSize, released with Free when the
+/// object goes, moved but never copied. A default owner holds no record.
+template <class R>
+class Image : public detail::LegacyAccess<Image<R>, R> {
+    using Ops = detail::Legacy<R>;
+
+public:
+    Image() noexcept = default;
+    /// Takes ownership of a record the module made and the caller must free.
+    explicit Image(R* owned) noexcept : record_(owned) {}
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+    Image(Image&& other) noexcept : record_(std::exchange(other.record_, nullptr)) {}
+    /// Releases the record held (Assign: Free of the old one).
+    Image& operator=(Image&& other) noexcept {
+        if (this != &other) Ops::Assign(&record_, std::exchange(other.record_, nullptr));
+        return *this;
+    }
+    /// Free; its status is not reported.
+    ~Image() {
+        if (record_ != nullptr) Ops::Free(record_);
+    }
+
+    /// A new record of width x height uninitialised pixels (Create).
+    static Image create(int width, int height) {
+        return Image(detail::made(Ops::Create(width, height), Ops::kName));
+    }
+    static Image create(int width, int height, std::error_code& ec) noexcept {
+        return Image(detail::made(Ops::Create(width, height), ec));
+    }
+    /// A new record of the region (CreateReg).
+    static Image createReg(const csIRegion& region) {
+        return Image(detail::made(Ops::CreateReg(&region), Ops::kName));
+    }
+    static Image createReg(const csIRegion& region, std::error_code& ec) noexcept {
+        return Image(detail::made(Ops::CreateReg(&region), ec));
+    }
+    /// A new record with source's region and a copy of its pixels (Copy
+    /// with a null target).
+    static Image copyOf(const R* source) { return Image(detail::made(Ops::Copy(source, nullptr), Ops::kName)); }
+    static Image copyOf(const R* source, std::error_code& ec) noexcept {
+        return Image(detail::made(Ops::Copy(source, nullptr), ec));
+    }
+    /// Replaces the record by one of width x height pixels (SetSize: the old
+    /// one is released first; after a failure the owner holds none).
+    void setSize(int width, int height) { detail::made(Ops::SetSize(&record_, width, height), Ops::kName); }
+    bool setSize(int width, int height, std::error_code& ec) noexcept {
+        return detail::made(Ops::SetSize(&record_, width, height), ec) != nullptr;
+    }
+
+    /// Hands the record to the caller, who frees it.
+    R* release() noexcept { return std::exchange(record_, nullptr); }
+    explicit operator bool() const noexcept { return record_ != nullptr; }
+    /// The record; the owner keeps it.
+    R* get() noexcept { return record_; }
+    const R* get() const noexcept { return record_; }
+
+private:
+    R* record_ = nullptr;
+};
+
+/// A legacy record of type R in storage this object holds, with client-data
+/// storage of its own: it borrows pixels (from a view, an owner or the
+/// caller), which must outlive it, and is never freed. Copies are new
+/// records of the same pixels (their client data copied along).
+template <class R>
+class ImageRef : public detail::LegacyAccess<ImageRef<R>, R> {
+    using Ops = detail::Legacy<R>;
+
+public:
+    using address_type = typename Ops::Addr;
+
+    /// The record of a null record constant (no pixels).
+    ImageRef() noexcept : record_(nullRecord()) {}
+    ImageRef(const ImageRef& other) noexcept : record_(other.record_), clientData_(other.clientData_) {
+        adopt(other);
+    }
+    ImageRef& operator=(const ImageRef& other) noexcept {
+        record_ = other.record_;
+        clientData_ = other.clientData_;
+        adopt(other);
+        return *this;
+    }
+
+    /// A record over the caller's pixels, region (0, 0, width, height), pitch
+    /// in bytes as given, no client data (Make into this object).
+    static ImageRef make(int width, int height, int pitch, address_type pixels) {
+        ImageRef ref;
+        detail::made(Ops::Make(width, height, pitch, pixels, &ref.record_), Ops::kName);
+        return ref;
+    }
+    static ImageRef make(int width, int height, int pitch, address_type pixels, std::error_code& ec) noexcept {
+        ImageRef ref;
+        detail::made(Ops::Make(width, height, pitch, pixels, &ref.record_), ec);
+        return ref;
+    }
+    /// A second record of source's pixels with a copy of its client data in
+    /// this object (Clone into this object).
+    static ImageRef clone(const R* source) {
+        ImageRef ref;
+        detail::made(Ops::Clone(source, &ref.record_, &ref.clientData_), Ops::kName);
+        return ref;
+    }
+    static ImageRef clone(const R* source, std::error_code& ec) noexcept {
+        ImageRef ref;
+        detail::made(Ops::Clone(source, &ref.record_, &ref.clientData_), ec);
+        return ref;
+    }
+    /// The part of source inside region, sharing source's pixels and client
+    /// data (Window into this object).
+    static ImageRef window(const R* source, const csIRegion& region) {
+        ImageRef ref;
+        detail::made(Ops::Window(source, &ref.record_, &region), Ops::kName);
+        return ref;
+    }
+    static ImageRef window(const R* source, const csIRegion& region, std::error_code& ec) noexcept {
+        ImageRef ref;
+        detail::made(Ops::Window(source, &ref.record_, &region), ec);
+        return ref;
+    }
+
+    /// The record; it lives in this object.
+    R* get() noexcept { return &record_; }
+    const R* get() const noexcept { return &record_; }
+
+private:
+    friend struct detail::RefAccess;
+    static R nullRecord() noexcept;
+    // A copy's record points at this object's client data where the
+    // source's pointed at the source's.
+    void adopt(const ImageRef& other) noexcept {
+        if (other.record_.clientData == &other.clientData_) record_.clientData = &clientData_;
+    }
+
+    R record_;
+    csClientData clientData_{};
+};
+
+namespace detail {
+#define TI_CXX_LEGACY_NULL(KIND, R, P, A, CODE, C) \
+    inline const R& nullRecordOf(const R*) noexcept { return R##Null; }
+TI_LEGACY_EACH_TYPE(TI_CXX_LEGACY_NULL, )
+#undef TI_CXX_LEGACY_NULL
+}  // namespace detail
+
+template <class R>
+inline R ImageRef<R>::nullRecord() noexcept {
+    return detail::nullRecordOf(static_cast<const R*>(nullptr));
+}
+
+/// The generic handle of a legacy record of any type, with its type code;
+/// it owns nothing. Owners and references convert to it.
+class VImage {
+public:
+    constexpr VImage(csVImage* image) noexcept : image_(image) {}  // NOLINT: implicit on purpose
+    template <class R>
+    VImage(Image<R>& image) noexcept : image_(image) {}  // NOLINT: implicit on purpose
+    template <class R>
+    VImage(ImageRef<R>& image) noexcept : image_(image) {}  // NOLINT: implicit on purpose
+
+    /// The type code of the record (csVImageType).
+    int type() const noexcept { return csVImageType(image_); }
+    int width() const noexcept { return csVImageWidth(image_); }
+    int height() const noexcept { return csVImageHeight(image_); }
+    int x0() const noexcept { return csVImageX0(image_); }
+    int y0() const noexcept { return csVImageY0(image_); }
+    int pitch() const noexcept { return csVImagePitch(image_); }
+    csIRegion region() const noexcept { return *csVImageRegion(image_); }
+    bool within(int x, int y) const noexcept { return csVImageWithin(image_, x, y) != 0; }
+    /// Pixel (x, y) as an int (csVImageCGet), unchecked.
+    int cGet(int x, int y) const noexcept { return csVImageCGet(image_, x, y); }
+    void set(int value) noexcept { csVImageSet(image_, value); }
+    void moveTo(int x, int y) noexcept { csVImageMoveTo(image_, x, y); }
+    const csClientData& clientData() const noexcept { return *csVImageClientData(image_); }
+
+    /// The C handle.
+    csVImage* get() const noexcept { return image_; }
+    operator csVImage*() const noexcept { return image_; }  // NOLINT: implicit on purpose
+
+private:
+    csVImage* image_;
+};
+
+}  // namespace ti
+
+#endif

@@ -1,0 +1,720 @@
+/**
+ * @file
+ * @brief typedimage from C++: typed image views that own their view record
+ * (ti::View, ti::ConstView), window records as values (ti::Window,
+ * ti::ConstWindow), the linear transform value ti::Linear and the shared
+ * transform handle ti::Xform.
+ *
+ * The pixel type P is one of uint8_t, uint16_t, int16_t, uint32_t, int32_t
+ * and double (the families 8, 16, 16s, 32, 32s and D), or void for the
+ * untyped records. Every operation calls the exported C operation of its
+ * family and record; the throwing form reports a failure as ti::Error, the
+ * form with a trailing std::error_code& sets the code and throws nothing.
+ */
+#ifndef TYPEDIMAGE_CXX_VIEWS_HPP
+#define TYPEDIMAGE_CXX_VIEWS_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <system_error>
+#include <type_traits>
+
+#include "typedimage/cxx/span.hpp"
+#include "typedimage/cxx/status.hpp"
+#include "typedimage/views.def"
+#include "typedimage/views.h"
+
+namespace ti {
+
+/// A rectangle {x, y, width, height} in image coordinates.
+using Rect = cstd_rect32;
+
+namespace detail {
+
+/// The records and exported operations of one pixel type P (void: the
+/// untyped records), stamped from the family table: Family<P>::window(rec,
+/// ...) is cimg_image<T>_window or cimg_image<T>Const_window by the record
+/// passed, and so on for every view and window-record operation.
+template <class P>
+struct Family;
+
+// The C++ pixel type of each family suffix of the table.
+#define TI_CXX_PIXEL_ void
+#define TI_CXX_PIXEL_8 std::uint8_t
+#define TI_CXX_PIXEL_16 std::uint16_t
+#define TI_CXX_PIXEL_16s std::int16_t
+#define TI_CXX_PIXEL_32 std::uint32_t
+#define TI_CXX_PIXEL_32s std::int32_t
+#define TI_CXX_PIXEL_D double
+
+#pragma push_macro("TI_VIEW_ARG")
+#pragma push_macro("TI_WINDOW_ARG")
+#undef TI_VIEW_ARG
+#undef TI_WINDOW_ARG
+#define TI_VIEW_ARG(a) a
+#define TI_WINDOW_ARG(a) a
+#define TI_CXX_VIEW_OP(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
+    static ti_status name params noexcept { return NAME args; }
+#define TI_CXX_VIEW_FAMILY(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, C) \
+    TI_VIEW_FAMILY_OPS(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, TI_CXX_VIEW_OP)
+#define TI_CXX_FAMILY(T)                             \
+    template <>                                      \
+    struct Family<TI_CXX_PIXEL_##T> {                \
+        using ConstView = cimg_image##T##Const;      \
+        using View = cimg_image##T;                  \
+        using ConstWindow = cimg_window##T##Const;   \
+        using Window = cimg_window##T;               \
+        TI_VIEW_FAMILIES_OF(T, TI_CXX_VIEW_FAMILY, ) \
+    };
+TI_CXX_FAMILY()
+TI_PIXEL_TYPES(TI_CXX_FAMILY)
+#undef TI_CXX_FAMILY
+#undef TI_CXX_VIEW_FAMILY
+#undef TI_CXX_VIEW_OP
+#undef TI_WINDOW_ARG
+#undef TI_VIEW_ARG
+#pragma pop_macro("TI_WINDOW_ARG")
+#pragma pop_macro("TI_VIEW_ARG")
+
+/// Bytes per pixel of P; 1 for the untyped records.
+template <class P>
+inline constexpr int32_t kPixelSize = static_cast<int32_t>(sizeof(P));
+template <>
+inline constexpr int32_t kPixelSize<void> = 1;
+
+/// Every view type has one layout and every window-record type another, and
+/// the image core declares them all may_alias: the layer hands a record to
+/// the image core's untyped operations through these two conversions.
+template <class Record>
+inline cimg_imageConst* untypedView(Record* record) noexcept {
+    return reinterpret_cast<cimg_imageConst*>(record);
+}
+template <class Record>
+inline const cimg_imageConst* untypedView(const Record* record) noexcept {
+    return reinterpret_cast<const cimg_imageConst*>(record);
+}
+
+}  // namespace detail
+
+template <class P, bool Writable>
+class BasicView;
+template <class P, bool Writable>
+class BasicWindow;
+
+/// The common rectangle of two windows (gcr) and whether it is empty.
+struct Overlap {
+    Rect common;
+    bool isNull;
+};
+
+/// A linear transform as a value: six doubles, the translation first, then
+/// the matrix, so that (x, y) maps to (d[2] x + d[3] y + d[0], d[4] x + d[5] y
+/// + d[1]).
+class Linear {
+public:
+    /// The identity {0, 0, 1, 0, 0, 1}.
+    constexpr Linear() noexcept : value_{{0, 0, 1, 0, 0, 1}} {}
+    constexpr Linear(const cmath_xformLinear& value) noexcept : value_(value) {}  // NOLINT: implicit on purpose
+    constexpr double operator[](std::size_t i) const noexcept { return value_.d[i]; }
+    /// The C value, for calls the layer does not cover.
+    constexpr const cmath_xformLinear& c() const noexcept { return value_; }
+    cmath_xformLinear& c() noexcept { return value_; }
+    /// The inverse (cmath_xformLinear_getInverse); CMATH_STATUS_SINGULAR when
+    /// there is none.
+    Linear inverse() const {
+        Linear out;
+        detail::check(cmath_xformLinear_getInverse(&value_, &out.value_), "cmath_xformLinear_getInverse");
+        return out;
+    }
+    Linear inverse(std::error_code& ec) const noexcept {
+        Linear out;
+        detail::check(cmath_xformLinear_getInverse(&value_, &out.value_), ec);
+        return out;
+    }
+
+private:
+    cmath_xformLinear value_;
+};
+
+/// An owning handle of a shared, immutable transform: a copy shares the
+/// transform (the system library's shared handle), the destructor releases
+/// this handle's share.
+class Xform {
+public:
+    /// An empty handle (cstd_ptrhConst_constructEmpty).
+    Xform() { detail::check(cstd_ptrhConst_constructEmpty(&handle_.handle), "cstd_ptrhConst_constructEmpty"); }
+    explicit Xform(std::error_code& ec) noexcept {
+        detail::check(cstd_ptrhConst_constructEmpty(&handle_.handle), ec);
+    }
+    /// A new transform of the linear value.
+    explicit Xform(const Linear& linear) {
+        detail::check(cmath_xformPtrhConst_constructLinear(&handle_, &linear.c()),
+                      "cmath_xformPtrhConst_constructLinear");
+    }
+    Xform(const Linear& linear, std::error_code& ec) noexcept {
+        detail::check(cmath_xformPtrhConst_constructLinear(&handle_, &linear.c()), ec);
+    }
+    Xform(const Xform& other) {
+        detail::check(cstd_ptrhConst_constructCopy(&handle_.handle, &other.handle_.handle),
+                      "cstd_ptrhConst_constructCopy");
+    }
+    Xform(Xform&& other) noexcept : handle_(other.handle_) { other.handle_ = cmath_xformPtrhConst{}; }
+    Xform& operator=(const Xform& other) {
+        detail::check(cstd_ptrhConst_assign(&handle_.handle, &other.handle_.handle), "cstd_ptrhConst_assign");
+        return *this;
+    }
+    Xform& operator=(Xform&& other) noexcept {
+        if (this != &other) {
+            cmath_xformPtrhConst_destruct(&handle_);
+            handle_ = other.handle_;
+            other.handle_ = cmath_xformPtrhConst{};
+        }
+        return *this;
+    }
+    /// Releases this handle's share; a status of the release is not reported.
+    ~Xform() { cmath_xformPtrhConst_destruct(&handle_); }
+
+    /// Whether the transform is linear (cmath_xformPtrhConst_getIsLinear).
+    bool isLinear() const {
+        int32_t answer = 0;
+        detail::check(cmath_xformPtrhConst_getIsLinear(&handle_, &answer), "cmath_xformPtrhConst_getIsLinear");
+        return answer != 0;
+    }
+    bool isLinear(std::error_code& ec) const noexcept {
+        int32_t answer = 0;
+        return detail::check(cmath_xformPtrhConst_getIsLinear(&handle_, &answer), ec) && answer != 0;
+    }
+    /// The linear form (cmath_xformPtrhConst_getLinear); CMATH_STATUS_NOT_LINEAR for a
+    /// transform without one.
+    Linear linear() const {
+        Linear out;
+        detail::check(cmath_xformPtrhConst_getLinear(&handle_, nullptr, &out.c()),
+                      "cmath_xformPtrhConst_getLinear");
+        return out;
+    }
+    Linear linear(std::error_code& ec) const noexcept {
+        Linear out;
+        detail::check(cmath_xformPtrhConst_getLinear(&handle_, nullptr, &out.c()), ec);
+        return out;
+    }
+
+    /// The C handle, for calls the layer does not cover.
+    const cmath_xformPtrhConst* c() const noexcept { return &handle_; }
+    cmath_xformPtrhConst* c() noexcept { return &handle_; }
+
+private:
+    cmath_xformPtrhConst handle_{};
+};
+
+/// A window record of pixel type P as a value: the flat form of a view's
+/// window (geometry and the address of its first pixel). It holds no
+/// reference to the pixels, so it is valid only while their owner lives; it
+/// is trivially copyable and needs no destruction. Writable: pixels may be
+/// written through it. Pixel access is in window coordinates: (0, 0) is the
+/// window's first pixel.
+template <class P, bool Writable>
+class BasicWindow {
+    using Ops = detail::Family<P>;
+
+public:
+    using pixel_type = std::conditional_t<Writable, P, const P>;
+    using record_type = std::conditional_t<Writable, typename Ops::Window, typename Ops::ConstWindow>;
+    using view_type = BasicView<P, Writable>;
+
+    /// A record without pixels (every field 0).
+    constexpr BasicWindow() noexcept {}
+    /// The window of a C record.
+    constexpr explicit BasicWindow(const record_type& record) noexcept : record_(record) {}
+    /// A read-only window record from a writable one.
+    template <bool W = Writable, class = std::enable_if_t<!W>>
+    constexpr BasicWindow(const BasicWindow<P, true>& other) noexcept  // NOLINT: implicit on purpose
+    {
+        const auto& from = *other.c();
+        record_ = record_type{from.width,       from.height,     from.x0,        from.y0,
+                              from.rootX,       from.rootY,      from.rootWidth, from.rootHeight,
+                              from.pitchPixels, from.firstPixel, from.pixelSize};
+    }
+
+    /// The window record of rect of a view, clipped to its root pixel block
+    /// (initWindow); clipped, when given, receives whether it was clipped.
+    static BasicWindow of(const view_type& view, const Rect& rect, bool* clipped = nullptr) {
+        BasicWindow out;
+        int32_t flag = 0;
+        detail::check(Ops::initWindow(&out.record_, view.c(), &rect, &flag), "initWindow");
+        if (clipped != nullptr) *clipped = flag != 0;
+        return out;
+    }
+    static BasicWindow of(const view_type& view, const Rect& rect, bool* clipped, std::error_code& ec) noexcept {
+        BasicWindow out;
+        int32_t flag = 0;
+        if (detail::check(Ops::initWindow(&out.record_, view.c(), &rect, &flag), ec) && clipped != nullptr) {
+            *clipped = flag != 0;
+        }
+        return out;
+    }
+    /// The whole window of a view.
+    static BasicWindow of(const view_type& view) { return of(view, view.getWindow()); }
+    static BasicWindow of(const view_type& view, std::error_code& ec) noexcept {
+        const Rect rect = view.getWindow(ec);
+        return ec ? BasicWindow() : of(view, rect, nullptr, ec);
+    }
+
+    /// Moves the window to the rectangle clipped to the root pixel block and
+    /// returns whether it was clipped (window).
+    bool window(int32_t x, int32_t y, int32_t width, int32_t height) {
+        int32_t clipped = 0;
+        detail::check(Ops::window(&record_, x, y, width, height, &clipped), "window");
+        return clipped != 0;
+    }
+    bool window(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
+        int32_t clipped = 0;
+        return detail::check(Ops::window(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
+    }
+    /// The same with a rectangle (windowRect).
+    bool windowRect(const Rect& rect) {
+        int32_t clipped = 0;
+        detail::check(Ops::windowRect(&record_, &rect, &clipped), "windowRect");
+        return clipped != 0;
+    }
+    bool windowRect(const Rect& rect, std::error_code& ec) noexcept {
+        int32_t clipped = 0;
+        return detail::check(Ops::windowRect(&record_, &rect, &clipped), ec) && clipped != 0;
+    }
+    /// The window {x0, y0, width, height} (getWindow).
+    Rect getWindow() const {
+        Rect rect{};
+        detail::check(Ops::getWindow(&record_, &rect), "getWindow");
+        return rect;
+    }
+    Rect getWindow(std::error_code& ec) const noexcept {
+        Rect rect{};
+        detail::check(Ops::getWindow(&record_, &rect), ec);
+        return rect;
+    }
+
+    constexpr int32_t width() const noexcept { return record_.width; }
+    constexpr int32_t height() const noexcept { return record_.height; }
+    /// Whether the record has pixels (firstPixel not null).
+    constexpr bool bound() const noexcept { return record_.firstPixel != nullptr; }
+    /// Row y of the window (0 <= y < height()): its width() pixels. Unchecked.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    span<pixel_type> row(int32_t y) const noexcept {
+        return span<pixel_type>(rowStart(y), static_cast<std::size_t>(record_.width));
+    }
+    /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()). Unchecked.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    pixel_type& operator()(int32_t x, int32_t y) const noexcept {
+        return rowStart(y)[x];
+    }
+
+    /// The C record, for calls the layer does not cover.
+    constexpr const record_type* c() const noexcept { return &record_; }
+    constexpr record_type* c() noexcept { return &record_; }
+
+private:
+    pixel_type* rowStart(int32_t y) const noexcept {
+        return static_cast<pixel_type*>(record_.firstPixel) +
+               static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(record_.pitchPixels);
+    }
+
+    record_type record_{};
+};
+
+/// A view of pixel type P that owns its view record: the default is an
+/// unbound view, a copy shares the pixels and the transform (the image core's
+/// copy), assignment is the image core's assign, a move hands the record on
+/// and leaves the source as destruct leaves a record, and the destructor
+/// destroys the record (the pixels live on while another view shares them).
+/// Writable: pixels may be written through it.
+template <class P, bool Writable>
+class BasicView {
+    using Ops = detail::Family<P>;
+
+public:
+    using pixel_type = std::conditional_t<Writable, P, const P>;
+    using record_type = std::conditional_t<Writable, typename Ops::View, typename Ops::ConstView>;
+    using window_type = BasicWindow<P, Writable>;
+
+    /// An unbound view (cimg_imageConst_constructUnbound).
+    BasicView() { detail::check(cimg_imageConst_constructUnbound(untyped()), "cimg_imageConst_constructUnbound"); }
+    explicit BasicView(std::error_code& ec) noexcept {
+        if (!detail::check(cimg_imageConst_constructUnbound(untyped()), ec)) record_ = record_type{};
+    }
+    /// A view over a new zero-filled block of width x height pixels, rows
+    /// pitchPixels apart (cimg_image_constructAlloc).
+    static BasicView alloc(int32_t width, int32_t height, int32_t pitchPixels = -1,
+                           int32_t pixelSize = detail::kPixelSize<P>) {
+        BasicView view{Empty{}};
+        detail::check(cimg_image_constructAlloc(view.writableUntyped(), width, height,
+                                                pitchPixels < 0 ? width : pitchPixels, pixelSize),
+                      "cimg_image_constructAlloc");
+        return view;
+    }
+    static BasicView alloc(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize,
+                           std::error_code& ec) noexcept {
+        BasicView view{Empty{}};
+        detail::check(cimg_image_constructAlloc(view.writableUntyped(), width, height,
+                                                pitchPixels < 0 ? width : pitchPixels, pixelSize),
+                      ec);
+        return view;
+    }
+    static BasicView alloc(int32_t width, int32_t height, std::error_code& ec) noexcept {
+        return alloc(width, height, -1, detail::kPixelSize<P>, ec);
+    }
+    /// A view over the caller's pixels, which stay the caller's and must
+    /// outlive the view and everything made from it (cimg_image_constructWrap).
+    static BasicView wrap(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
+                          int32_t pixelSize = detail::kPixelSize<P>) {
+        BasicView view{Empty{}};
+        detail::check(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
+                                               pitchPixels, pixelSize),
+                      "cimg_image_constructWrap");
+        return view;
+    }
+    static BasicView wrap(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
+                          std::error_code& ec) noexcept {
+        BasicView view{Empty{}};
+        detail::check(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
+                                               pitchPixels, detail::kPixelSize<P>),
+                      ec);
+        return view;
+    }
+
+    /// A second view of the same pixels and transform (cimg_imageConst_constructCopy).
+    BasicView(const BasicView& other) { copyFrom(other.untyped()); }
+    BasicView(const BasicView& other, std::error_code& ec) noexcept {
+        if (!detail::check(cimg_imageConst_constructCopy(untyped(), other.untyped()), ec)) record_ = record_type{};
+    }
+    /// A read-only view from a writable one; never the reverse.
+    template <bool W = Writable, class = std::enable_if_t<!W>>
+    BasicView(const BasicView<P, true>& other) {  // NOLINT: implicit on purpose
+        copyFrom(other.untyped());
+    }
+    template <bool W = Writable, class = std::enable_if_t<!W>>
+    BasicView(BasicView<P, true>&& other) noexcept  // NOLINT: implicit on purpose
+    {
+        take(other.untyped());
+    }
+    BasicView(BasicView&& other) noexcept { take(other.untyped()); }
+    /// The image core's assign: this view then shares other's pixels,
+    /// window and transform.
+    BasicView& operator=(const BasicView& other) {
+        if (this != &other) {
+            detail::check(cimg_imageConst_assign(untyped(), other.untyped()), "cimg_imageConst_assign");
+        }
+        return *this;
+    }
+    bool assign(const BasicView& other, std::error_code& ec) noexcept {
+        return detail::check(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec);
+    }
+    BasicView& operator=(BasicView&& other) noexcept {
+        if (this != &other) {
+            cimg_imageConst_destruct(untyped());
+            take(other.untyped());
+        }
+        return *this;
+    }
+    /// Destroys the record (cimg_imageConst_destruct); a status of the
+    /// destruction is not reported.
+    ~BasicView() { cimg_imageConst_destruct(untyped()); }
+
+    /// The view of the same record as another pixel type: a named, explicit
+    /// reinterpretation (a copy sharing the pixels).
+    template <class Q>
+    BasicView<Q, Writable> reinterpretAs() const {
+        return BasicView<Q, Writable>::copyOf(untyped());
+    }
+
+    // ---- windows ----
+    /// Moves the window to {x, y, width, height} in image coordinates clipped
+    /// to the root pixel block; returns whether it was clipped (window).
+    bool window(int32_t x, int32_t y, int32_t width, int32_t height) {
+        int32_t clipped = 0;
+        detail::check(Ops::window(&record_, x, y, width, height, &clipped), "window");
+        return clipped != 0;
+    }
+    bool window(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
+        int32_t clipped = 0;
+        return detail::check(Ops::window(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
+    }
+    /// The same with x, y in root pixel coordinates (windowRootPixels).
+    bool windowRootPixels(int32_t x, int32_t y, int32_t width, int32_t height) {
+        int32_t clipped = 0;
+        detail::check(Ops::windowRootPixels(&record_, x, y, width, height, &clipped), "windowRootPixels");
+        return clipped != 0;
+    }
+    bool windowRootPixels(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
+        int32_t clipped = 0;
+        return detail::check(Ops::windowRootPixels(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
+    }
+    /// The same with a rectangle in image coordinates (setWindowRect).
+    bool setWindowRect(const Rect& rect) {
+        int32_t clipped = 0;
+        detail::check(Ops::setWindowRect(&record_, &rect, &clipped), "setWindowRect");
+        return clipped != 0;
+    }
+    bool setWindowRect(const Rect& rect, std::error_code& ec) noexcept {
+        int32_t clipped = 0;
+        return detail::check(Ops::setWindowRect(&record_, &rect, &clipped), ec) && clipped != 0;
+    }
+    /// Narrows the window without clipping (subWindow).
+    void subWindow(int32_t dx, int32_t dy, int32_t width, int32_t height) {
+        detail::check(Ops::subWindow(&record_, dx, dy, width, height), "subWindow");
+    }
+    bool subWindow(int32_t dx, int32_t dy, int32_t width, int32_t height, std::error_code& ec) noexcept {
+        return detail::check(Ops::subWindow(&record_, dx, dy, width, height), ec);
+    }
+    /// The window {x0, y0, width, height} (getWindow).
+    Rect getWindow() const {
+        Rect rect{};
+        detail::check(Ops::getWindow(&record_, &rect), "getWindow");
+        return rect;
+    }
+    Rect getWindow(std::error_code& ec) const noexcept {
+        Rect rect{};
+        detail::check(Ops::getWindow(&record_, &rect), ec);
+        return rect;
+    }
+    /// The window of the whole root pixel block in the view's image
+    /// coordinates (getWindowEntire).
+    Rect getWindowEntire() const {
+        Rect rect{};
+        detail::check(Ops::getWindowEntire(&record_, &rect), "getWindowEntire");
+        return rect;
+    }
+    Rect getWindowEntire(std::error_code& ec) const noexcept {
+        Rect rect{};
+        detail::check(Ops::getWindowEntire(&record_, &rect), ec);
+        return rect;
+    }
+
+    // ---- transforms ----
+    /// Whether the image-from-client transform is linear (getIsLinearXform).
+    bool getIsLinearXform() const {
+        int32_t answer = 0;
+        detail::check(Ops::getIsLinearXform(&record_, &answer), "getIsLinearXform");
+        return answer != 0;
+    }
+    bool getIsLinearXform(std::error_code& ec) const noexcept {
+        int32_t answer = 0;
+        return detail::check(Ops::getIsLinearXform(&record_, &answer), ec) && answer != 0;
+    }
+    /// The image-from-client transform as a value (getLinearImageFromClientXform).
+    Linear getLinearImageFromClientXform() const {
+        Linear out;
+        detail::check(Ops::getLinearImageFromClientXform(&record_, &out.c()), "getLinearImageFromClientXform");
+        return out;
+    }
+    Linear getLinearImageFromClientXform(std::error_code& ec) const noexcept {
+        Linear out;
+        detail::check(Ops::getLinearImageFromClientXform(&record_, &out.c()), ec);
+        return out;
+    }
+    /// Its inverse as a value (getLinearClientFromImageXform).
+    Linear getLinearClientFromImageXform() const {
+        Linear out;
+        detail::check(Ops::getLinearClientFromImageXform(&record_, &out.c()), "getLinearClientFromImageXform");
+        return out;
+    }
+    Linear getLinearClientFromImageXform(std::error_code& ec) const noexcept {
+        Linear out;
+        detail::check(Ops::getLinearClientFromImageXform(&record_, &out.c()), ec);
+        return out;
+    }
+    void setLinearImageFromClientXform(const Linear& linear) {
+        detail::check(Ops::setLinearImageFromClientXform(&record_, &linear.c()), "setLinearImageFromClientXform");
+    }
+    bool setLinearImageFromClientXform(const Linear& linear, std::error_code& ec) noexcept {
+        return detail::check(Ops::setLinearImageFromClientXform(&record_, &linear.c()), ec);
+    }
+    void setLinearClientFromImageXform(const Linear& linear) {
+        detail::check(Ops::setLinearClientFromImageXform(&record_, &linear.c()), "setLinearClientFromImageXform");
+    }
+    bool setLinearClientFromImageXform(const Linear& linear, std::error_code& ec) noexcept {
+        return detail::check(Ops::setLinearClientFromImageXform(&record_, &linear.c()), ec);
+    }
+    void setImageFromClientXformIdentity() {
+        detail::check(Ops::setImageFromClientXformIdentity(&record_), "setImageFromClientXformIdentity");
+    }
+    bool setImageFromClientXformIdentity(std::error_code& ec) noexcept {
+        return detail::check(Ops::setImageFromClientXformIdentity(&record_), ec);
+    }
+    void setClientFromImageXformIdentity() {
+        detail::check(Ops::setClientFromImageXformIdentity(&record_), "setClientFromImageXformIdentity");
+    }
+    bool setClientFromImageXformIdentity(std::error_code& ec) noexcept {
+        return detail::check(Ops::setClientFromImageXformIdentity(&record_), ec);
+    }
+    /// The view's transform, shared (getImageFromClientXform).
+    Xform getImageFromClientXform() const {
+        Xform out;
+        detail::check(Ops::getImageFromClientXform(&record_, out.c()), "getImageFromClientXform");
+        return out;
+    }
+    Xform getImageFromClientXform(std::error_code& ec) const noexcept {
+        Xform out(ec);
+        if (!ec) detail::check(Ops::getImageFromClientXform(&record_, out.c()), ec);
+        return out;
+    }
+    /// A new transform, the inverse of the view's (getClientFromImageXform).
+    Xform getClientFromImageXform() const {
+        Xform out;
+        detail::check(Ops::getClientFromImageXform(&record_, out.c()), "getClientFromImageXform");
+        return out;
+    }
+    Xform getClientFromImageXform(std::error_code& ec) const noexcept {
+        Xform out(ec);
+        if (!ec) detail::check(Ops::getClientFromImageXform(&record_, out.c()), ec);
+        return out;
+    }
+    /// Shares xform as the image-from-client transform (setImageFromClientXform).
+    void setImageFromClientXform(const Xform& xform) {
+        detail::check(Ops::setImageFromClientXform(&record_, xform.c()), "setImageFromClientXform");
+    }
+    bool setImageFromClientXform(const Xform& xform, std::error_code& ec) noexcept {
+        return detail::check(Ops::setImageFromClientXform(&record_, xform.c()), ec);
+    }
+    /// Stores the inverse of xform (setClientFromImageXform).
+    void setClientFromImageXform(const Xform& xform) {
+        detail::check(Ops::setClientFromImageXform(&record_, xform.c()), "setClientFromImageXform");
+    }
+    bool setClientFromImageXform(const Xform& xform, std::error_code& ec) noexcept {
+        return detail::check(Ops::setClientFromImageXform(&record_, xform.c()), ec);
+    }
+    /// Shares source's transform (copyXforms).
+    void copyXforms(const BasicView& source) {
+        detail::check(Ops::copyXforms(&record_, &source.record_), "copyXforms");
+    }
+    bool copyXforms(const BasicView& source, std::error_code& ec) noexcept {
+        return detail::check(Ops::copyXforms(&record_, &source.record_), ec);
+    }
+
+    // ---- pixels ----
+    constexpr int32_t width() const noexcept { return record_.width; }
+    constexpr int32_t height() const noexcept { return record_.height; }
+    /// The window record of the view's window (cimg_windowConst_init): the
+    /// way to loop over pixels, one call for the whole loop.
+    window_type pixels() const {
+        window_type out;
+        detail::check(cimg_windowConst_init(windowRecord(out), untyped()), "cimg_windowConst_init");
+        return out;
+    }
+    window_type pixels(std::error_code& ec) const noexcept {
+        window_type out;
+        detail::check(cimg_windowConst_init(windowRecord(out), untyped()), ec);
+        return out;
+    }
+    /// Row y of the window (0 <= y < height()), through pixels(): one image
+    /// core call a row. Unchecked beyond what pixels() checks.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    span<pixel_type> row(int32_t y) const {
+        return pixels().row(y);
+    }
+    /// Pixel (x, y) of the window, through pixels(). Unchecked beyond what
+    /// pixels() checks.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    pixel_type& operator()(int32_t x, int32_t y) const {
+        return pixels()(x, y);
+    }
+
+    /// The C record, for calls the layer does not cover; the view still owns it.
+    constexpr const record_type* c() const noexcept { return &record_; }
+    constexpr record_type* c() noexcept { return &record_; }
+    /// The record as the untyped read-only view of the image core's calls.
+    const cimg_imageConst* untyped() const noexcept { return detail::untypedView(&record_); }
+    cimg_imageConst* untyped() noexcept { return detail::untypedView(&record_); }
+
+private:
+    template <class, bool>
+    friend class BasicView;
+    struct Empty {};
+    explicit BasicView(Empty) noexcept {}
+
+    static BasicView copyOf(const cimg_imageConst* source) {
+        BasicView out{Empty{}};
+        out.copyFrom(source);
+        return out;
+    }
+    void copyFrom(const cimg_imageConst* source) {
+        detail::check(cimg_imageConst_constructCopy(untyped(), source), "cimg_imageConst_constructCopy");
+    }
+    void take(cimg_imageConst* source) noexcept {
+        *untyped() = *source;
+        *source = cimg_imageConst{};
+    }
+    cimg_image* writableUntyped() noexcept { return reinterpret_cast<cimg_image*>(&record_); }
+    static void* pixelsOf(pixel_type* pixels) noexcept {
+        return const_cast<void*>(static_cast<const void*>(pixels));
+    }
+    static cimg_windowConst* windowRecord(window_type& window) noexcept {
+        return reinterpret_cast<cimg_windowConst*>(window.c());
+    }
+
+    record_type record_{};
+};
+
+/// The common rectangle of two views' windows and whether it is empty
+/// (gcr of the read-only family; a writable view is read as its read-only
+/// twin). Meaningful for views of one image only.
+template <class P, bool A, bool B>
+Overlap gcr(const BasicView<P, A>& a, const BasicView<P, B>& b) {
+    using C = typename detail::Family<P>::ConstView;
+    Overlap out{};
+    int32_t isNull = 0;
+    detail::check(detail::Family<P>::gcr(reinterpret_cast<const C*>(a.c()), reinterpret_cast<const C*>(b.c()),
+                                         &out.common, &isNull),
+                  "gcr");
+    out.isNull = isNull != 0;
+    return out;
+}
+template <class P, bool A, bool B>
+Overlap gcr(const BasicView<P, A>& a, const BasicView<P, B>& b, std::error_code& ec) noexcept {
+    using C = typename detail::Family<P>::ConstView;
+    Overlap out{};
+    int32_t isNull = 0;
+    detail::check(detail::Family<P>::gcr(reinterpret_cast<const C*>(a.c()), reinterpret_cast<const C*>(b.c()),
+                                         &out.common, &isNull),
+                  ec);
+    out.isNull = isNull != 0;
+    return out;
+}
+/// The same for two window records.
+template <class P, bool A, bool B>
+Overlap gcr(const BasicWindow<P, A>& a, const BasicWindow<P, B>& b) {
+    using C = typename detail::Family<P>::ConstWindow;
+    Overlap out{};
+    int32_t isNull = 0;
+    detail::check(detail::Family<P>::gcr(reinterpret_cast<const C*>(a.c()), reinterpret_cast<const C*>(b.c()),
+                                         &out.common, &isNull),
+                  "gcr");
+    out.isNull = isNull != 0;
+    return out;
+}
+template <class P, bool A, bool B>
+Overlap gcr(const BasicWindow<P, A>& a, const BasicWindow<P, B>& b, std::error_code& ec) noexcept {
+    using C = typename detail::Family<P>::ConstWindow;
+    Overlap out{};
+    int32_t isNull = 0;
+    detail::check(detail::Family<P>::gcr(reinterpret_cast<const C*>(a.c()), reinterpret_cast<const C*>(b.c()),
+                                         &out.common, &isNull),
+                  ec);
+    out.isNull = isNull != 0;
+    return out;
+}
+
+/// A writable view of pixel type P (void: untyped).
+template <class P>
+using View = BasicView<P, true>;
+/// A read-only view of pixel type P (void: untyped).
+template <class P>
+using ConstView = BasicView<P, false>;
+/// A writable window record of pixel type P.
+template <class P>
+using Window = BasicWindow<P, true>;
+/// A read-only window record of pixel type P.
+template <class P>
+using ConstWindow = BasicWindow<P, false>;
+
+}  // namespace ti
+
+#endif
