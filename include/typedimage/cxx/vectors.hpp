@@ -54,6 +54,9 @@
 
 namespace ti {
 
+template <class E>
+class Vector;
+
 namespace detail {
 
 enum class VectorFlavour { PLAIN, SHAREABLE };
@@ -116,6 +119,15 @@ TI_ELEMENT_TYPES(TI_CXX_VECTOR_FAMILY)
 #undef TI_CXX_VECTOR_OP
 #undef TI_CXX_STR_
 #undef TI_CXX_STR
+
+/// Whether T is one of the layer's objects over a record of type E (a view
+/// or window record of ti, a ti::Vector as an inner vector): its c() gives
+/// a const E*.
+template <class T, class E, class = void>
+struct HoldsRecord : std::false_type {};
+template <class T, class E>
+struct HoldsRecord<T, E, std::void_t<decltype(std::declval<const T&>().c())>>
+    : std::is_same<decltype(std::declval<const T&>().c()), const E*> {};
 
 /// An index or count as the engine takes it. A size_t beyond INTPTR_MAX
 /// wraps to a negative value on purpose: the engine refuses it as out of
@@ -278,6 +290,13 @@ public:
     void push_back(const E& value) { check(pushBackStatus(value), Ops::op_pushBack_name); }
     void push_back(const E& value, std::error_code& ec) noexcept { check(pushBackStatus(value), ec); }
 
+    /// Appends a copy of the record a layer object holds (a ti view or
+    /// window record; for inner vectors a ti::Vector).
+    template <class T, class = std::enable_if_t<HoldsRecord<T, E>::value>>
+    void push_back(const T& value) {
+        push_back(recordOf(value));
+    }
+
     /// Makes room for count elements (reserve).
     void reserve(size_type count) { check(reserveStatus(count), Ops::op_reserve_name); }
     void reserve(size_type count, std::error_code& ec) noexcept { check(reserveStatus(count), ec); }
@@ -301,6 +320,13 @@ public:
         if (check(elementStatus(i, &e), ec)) {
             check(ElementOf<E>::assign(e, &value), ec);
         }
+    }
+
+    /// Gives element i the record a layer object holds (a ti view or window
+    /// record).
+    template <class T, class = std::enable_if_t<HoldsRecord<T, E>::value>>
+    void set(size_type i, const T& value) {
+        set(i, recordOf(value));
     }
 
     /// Element i's record, writable, for C calls that change an element in
@@ -398,6 +424,19 @@ protected:
         P e = nullptr;
         check(elementStatus(i, &e), elementName());
         return e;
+    }
+
+    /// The record a layer object holds: a view's or window record's own,
+    /// a ti::Vector's C vector, or for one that holds none yet (its c() is
+    /// null) an empty C vector made in a temporary that lives to the end of
+    /// the full expression.
+    template <class T>
+    static const E& recordOf(const T& value) noexcept {
+        return *value.c();
+    }
+    template <class Inner>
+    static const E& recordOf(const Vector<Inner>& value, Vector<Inner>&& empty = Vector<Inner>()) {
+        return value.c() != nullptr ? *value.c() : *empty.c();
     }
 
     c_type* p_ = nullptr;
