@@ -32,24 +32,34 @@ class ImageRef;
 namespace detail {
 
 /// The exported operations of record type R under their short names
-/// (Legacy<csImage>::Set is csImageSet), stamped from the legacy table.
+/// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
+/// address types, type code and name, stamped from the legacy table. The
+/// module's own sources, tests and benchmarks use the same table.
 template <class R>
 struct Legacy;
 
 #define TI_CXX_LEGACY_OP(NAME, KIND, R, P, A, ret, Name, params, args) \
     static ret Name params noexcept { return NAME args; }
-#define TI_CXX_LEGACY_TYPE(KIND, R, P, A, CODE, C)                    \
-    template <>                                                       \
-    struct Legacy<R> {                                                \
-        using Pixel = P;                                              \
-        using Addr = A;                                               \
-        static constexpr bool kBinary = std::is_same_v<A, csBitAddr>; \
-        static constexpr int kCode = CODE;                            \
-        static constexpr const char* kName = #R;                      \
-        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TI_CXX_LEGACY_OP)     \
+#define TI_CXX_LEGACY_NULL(NAME, R) \
+    static const R& null() noexcept { return NAME; }
+#define TI_CXX_LEGACY_PIXEL_SIZE_bytes(P) static constexpr int64_t kPixelSize = sizeof(P);
+#define TI_CXX_LEGACY_PIXEL_SIZE_binary(P)
+#define TI_CXX_LEGACY_TYPE(KIND, R, P, A, CODE, C)                                  \
+    template <>                                                                     \
+    struct Legacy<R> {                                                              \
+        using Pixel = P;                                                            \
+        using Addr = A;                                                             \
+        static constexpr bool kBinary = std::is_same_v<A, csBitAddr>;               \
+        static constexpr int kCode = CODE;                                          \
+        TI_CXX_LEGACY_PIXEL_SIZE_##KIND(P) static constexpr const char* kName = #R; \
+        TI_LEGACY_TYPE_NULL(KIND, R, P, A, CODE, TI_CXX_LEGACY_NULL)                \
+        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TI_CXX_LEGACY_OP)                   \
     };
 TI_LEGACY_EACH_TYPE(TI_CXX_LEGACY_TYPE, )
 #undef TI_CXX_LEGACY_TYPE
+#undef TI_CXX_LEGACY_PIXEL_SIZE_binary
+#undef TI_CXX_LEGACY_PIXEL_SIZE_bytes
+#undef TI_CXX_LEGACY_NULL
 #undef TI_CXX_LEGACY_OP
 
 /// Every legacy record begins with the generic handle's fields, and the
@@ -203,7 +213,8 @@ public:
 
     /// Hands the record to the caller, who frees it.
     R* release() noexcept { return std::exchange(record_, nullptr); }
-    explicit operator bool() const noexcept { return record_ != nullptr; }
+    /// Whether the owner holds a record.
+    bool holds() const noexcept { return record_ != nullptr; }
     /// The record; the owner keeps it.
     R* get() noexcept { return record_; }
     const R* get() const noexcept { return record_; }
@@ -224,7 +235,7 @@ public:
     using address_type = typename Ops::Addr;
 
     /// The record of a null record constant (no pixels).
-    ImageRef() noexcept : record_(nullRecord()) {}
+    ImageRef() noexcept : record_(Ops::null()) {}
     ImageRef(const ImageRef& other) noexcept : record_(other.record_), clientData_(other.clientData_) {
         adopt(other);
     }
@@ -278,7 +289,6 @@ public:
 
 private:
     friend struct detail::RefAccess;
-    static R nullRecord() noexcept;
     // A copy's record points at this object's client data where the
     // source's pointed at the source's.
     void adopt(const ImageRef& other) noexcept {
@@ -288,18 +298,6 @@ private:
     R record_;
     csClientData clientData_{};
 };
-
-namespace detail {
-#define TI_CXX_LEGACY_NULL(KIND, R, P, A, CODE, C) \
-    inline const R& nullRecordOf(const R*) noexcept { return R##Null; }
-TI_LEGACY_EACH_TYPE(TI_CXX_LEGACY_NULL, )
-#undef TI_CXX_LEGACY_NULL
-}  // namespace detail
-
-template <class R>
-inline R ImageRef<R>::nullRecord() noexcept {
-    return detail::nullRecordOf(static_cast<const R*>(nullptr));
-}
 
 /// The generic handle of a legacy record of any type, with its type code;
 /// it owns nothing. Owners and references convert to it.

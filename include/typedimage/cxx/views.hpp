@@ -298,12 +298,12 @@ public:
     constexpr bool bound() const noexcept { return record_.firstPixel != nullptr; }
     /// Row y of the window (0 <= y < height()): its width() pixels. Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    span<pixel_type> row(int32_t y) const noexcept {
+    span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const noexcept {
         return span<pixel_type>(rowStart(y), static_cast<std::size_t>(record_.width));
     }
     /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()). Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    pixel_type& operator()(int32_t x, int32_t y) const noexcept {
+    std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const noexcept {
         return rowStart(y)[x];
     }
 
@@ -607,13 +607,13 @@ public:
     /// Row y of the window (0 <= y < height()), through pixels(): one image
     /// core call a row. Unchecked beyond what pixels() checks.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    span<pixel_type> row(int32_t y) const {
+    span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const {
         return pixels().row(y);
     }
     /// Pixel (x, y) of the window, through pixels(). Unchecked beyond what
     /// pixels() checks.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    pixel_type& operator()(int32_t x, int32_t y) const {
+    std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const {
         return pixels()(x, y);
     }
 
@@ -653,53 +653,44 @@ private:
     record_type record_{};
 };
 
+namespace detail {
+/// gcr of the read-only family C over two records of one layout (a writable
+/// record is read as its read-only twin): throws when ec is null.
+template <class P, class C, class A, class B>
+Overlap overlap(const A* a, const B* b, std::error_code* ec) {
+    Overlap out{};
+    int32_t isNull = 0;
+    const ti_status status =
+        Family<P>::gcr(reinterpret_cast<const C*>(a), reinterpret_cast<const C*>(b), &out.common, &isNull);
+    if (ec == nullptr) {
+        check(status, "gcr");
+    } else {
+        check(status, *ec);
+    }
+    out.isNull = isNull != 0;
+    return out;
+}
+}  // namespace detail
+
 /// The common rectangle of two views' windows and whether it is empty
 /// (gcr of the read-only family; a writable view is read as its read-only
 /// twin). Meaningful for views of one image only.
 template <class P, bool A, bool B>
 Overlap gcr(const BasicView<P, A>& a, const BasicView<P, B>& b) {
-    using C = typename detail::Family<P>::ConstView;
-    Overlap out{};
-    int32_t isNull = 0;
-    detail::check(detail::Family<P>::gcr(reinterpret_cast<const C*>(a.c()), reinterpret_cast<const C*>(b.c()),
-                                         &out.common, &isNull),
-                  "gcr");
-    out.isNull = isNull != 0;
-    return out;
+    return detail::overlap<P, typename detail::Family<P>::ConstView>(a.c(), b.c(), nullptr);
 }
 template <class P, bool A, bool B>
 Overlap gcr(const BasicView<P, A>& a, const BasicView<P, B>& b, std::error_code& ec) noexcept {
-    using C = typename detail::Family<P>::ConstView;
-    Overlap out{};
-    int32_t isNull = 0;
-    detail::check(detail::Family<P>::gcr(reinterpret_cast<const C*>(a.c()), reinterpret_cast<const C*>(b.c()),
-                                         &out.common, &isNull),
-                  ec);
-    out.isNull = isNull != 0;
-    return out;
+    return detail::overlap<P, typename detail::Family<P>::ConstView>(a.c(), b.c(), &ec);
 }
 /// The same for two window records.
 template <class P, bool A, bool B>
 Overlap gcr(const BasicWindow<P, A>& a, const BasicWindow<P, B>& b) {
-    using C = typename detail::Family<P>::ConstWindow;
-    Overlap out{};
-    int32_t isNull = 0;
-    detail::check(detail::Family<P>::gcr(reinterpret_cast<const C*>(a.c()), reinterpret_cast<const C*>(b.c()),
-                                         &out.common, &isNull),
-                  "gcr");
-    out.isNull = isNull != 0;
-    return out;
+    return detail::overlap<P, typename detail::Family<P>::ConstWindow>(a.c(), b.c(), nullptr);
 }
 template <class P, bool A, bool B>
 Overlap gcr(const BasicWindow<P, A>& a, const BasicWindow<P, B>& b, std::error_code& ec) noexcept {
-    using C = typename detail::Family<P>::ConstWindow;
-    Overlap out{};
-    int32_t isNull = 0;
-    detail::check(detail::Family<P>::gcr(reinterpret_cast<const C*>(a.c()), reinterpret_cast<const C*>(b.c()),
-                                         &out.common, &isNull),
-                  ec);
-    out.isNull = isNull != 0;
-    return out;
+    return detail::overlap<P, typename detail::Family<P>::ConstWindow>(a.c(), b.c(), &ec);
 }
 
 /// A writable view of pixel type P (void: untyped).
