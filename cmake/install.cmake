@@ -12,10 +12,10 @@ install(TARGETS typedimage csys cstd cmath cimg siblings
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # The C headers are written out from the name tables (*.def). Each
 # library's export.h, written by the build, goes next to its headers; the
-# header-only C++ layer (typedimage.hpp, cxx/*.hpp) with them, and the
-# vector table, from which the layer's vector containers take their types.
+# header-only C++ layer (typedimage.hpp, cxx/*.hpp) with them, and the name
+# tables, from which the layer takes its families and operations.
 install(DIRECTORY include/typedimage ${PROJECT_BINARY_DIR}/include/typedimage
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp" PATTERN "vectors.def")
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp" PATTERN "*.def")
 # The stand-ins' internal.h headers serve the stand-ins only and stay behind;
 # csys/test.h is installed for tests that drive faults.
 foreach(dir system/include/csys stdtypes/include/cstd math/include/cmath imagecore/include/cimg)

@@ -28,4 +28,13 @@ if(EXISTS ${BUILD_DIR}/docs/html/index.html AND NOT EXISTS ${prefix}/share/doc/t
   message(FATAL_ERROR "the reference was built but not installed under share/doc/typedimage")
 endif()
 
+# The C++ layer compiles from the installed headers alone (the name tables
+# go with them): every vector container, as C++17.
+execute_process(COMMAND ${CXX} -std=c++17 -fsyntax-only -I${prefix}/include
+                        ${CMAKE_CURRENT_LIST_DIR}/vectors_layer.cpp
+  RESULT_VARIABLE rc ERROR_VARIABLE layer_errors)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the C++ layer does not compile from the installed headers:\n${layer_errors}")
+endif()
+
 ti_check_outside(${prefix} lib ${WORK_DIR})
