@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     bench::registerVectors();
     bench::registerCxxVectors();
     bench::registerScaling();
+    bench::registerCxxLayer();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

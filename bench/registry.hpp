@@ -65,5 +65,6 @@ void registerWindowArithmetic();
 void registerVectors();
 void registerCxxVectors();
 void registerScaling();
+void registerCxxLayer();
 
 }  // namespace bench

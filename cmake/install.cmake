@@ -10,10 +10,10 @@ install(TARGETS typedimage csys cstd cmath cimg siblings
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# The C headers are written out from the name tables (*.def). Each
-# library's export.h, written by the build, goes next to its headers; the
-# header-only C++ layer (typedimage.hpp, cxx/*.hpp) with them, and the name
-# tables, from which the layer takes its families and operations.
+# The headers are written out from the name tables (*.def); the tables go
+# along for the header-only C++ layer (typedimage.hpp, cxx/*.hpp), which
+# stamps its typed families from them. Each library's export.h, written by
+# the build, goes next to its headers.
 install(DIRECTORY include/typedimage ${PROJECT_BINARY_DIR}/include/typedimage
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp" PATTERN "*.def")
 # The stand-ins' internal.h headers serve the stand-ins only and stay behind;

@@ -10,7 +10,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install failed")
 endif()
 foreach(f lib/libtypedimage.so lib/libcsys.so include/typedimage/typedimage.h include/csys/test.h
-          include/typedimage/typedimage.hpp include/typedimage/cxx/status.hpp
+          include/typedimage/typedimage.hpp include/typedimage/cxx/status.hpp include/typedimage/views.def
           include/typedimage/cxx/vectors.hpp include/typedimage/vectors.def
           include/typedimage/export.h include/csys/export.h include/cimg/export.h
           lib/cmake/typedimage/typedimageConfig.cmake lib/pkgconfig/typedimage.pc)

@@ -102,6 +102,7 @@ ImageRef<typename detail::ViewBridge<P>::Legacy> toLegacy(const BasicView<P, W>&
     return detail::bridgeView<detail::ViewBridge<P>>(view, nullptr, "generate_from_view");
 }
 template <class P, bool W>
+/// The same, reporting a failure through ec instead of throwing.
 ImageRef<typename detail::ViewBridge<P>::Legacy> toLegacy(const BasicView<P, W>& view,
                                                           std::error_code& ec) noexcept {
     return detail::bridgeView<detail::ViewBridge<P>>(view, &ec, nullptr);
@@ -112,6 +113,7 @@ ImageRef<typename detail::EntireBridge<P>::Legacy> toLegacyEntire(const BasicVie
     return detail::bridgeView<detail::EntireBridge<P>>(view, nullptr, "generate_from_view_entire");
 }
 template <class P, bool W>
+/// The same, reporting a failure through ec instead of throwing.
 ImageRef<typename detail::EntireBridge<P>::Legacy> toLegacyEntire(const BasicView<P, W>& view,
                                                                   std::error_code& ec) noexcept {
     return detail::bridgeView<detail::EntireBridge<P>>(view, &ec, nullptr);
@@ -129,6 +131,7 @@ ImageRef<L> toLegacy(const BasicWindow<P, W>& window) {
     return ref;
 }
 template <class L, class P, bool W>
+/// The same, reporting a failure through ec instead of throwing.
 ImageRef<L> toLegacy(const BasicWindow<P, W>& window, std::error_code& ec) noexcept {
     ImageRef<L> ref;
     detail::check(detail::windowBridge(reinterpret_cast<const cimg_windowConst*>(window.c()),
@@ -146,6 +149,7 @@ ConstWindow<typename detail::LegacyWindow<L>::Pixel> toWindow(const L* image) {
     return window;
 }
 template <class L>
+/// The same, reporting a failure through ec instead of throwing.
 ConstWindow<typename detail::LegacyWindow<L>::Pixel> toWindow(const L* image, std::error_code& ec) noexcept {
     ConstWindow<typename detail::LegacyWindow<L>::Pixel> window;
     detail::check(detail::LegacyWindow<L>::run(image, window.c()), ec);
@@ -157,14 +161,17 @@ auto toWindow(const Image<L>& image) {
     return toWindow(image.get());
 }
 template <class L>
+/// The same for an owner or a reference.
 auto toWindow(const ImageRef<L>& image) {
     return toWindow(image.get());
 }
 template <class L>
+/// The same, reporting a failure through ec instead of throwing.
 auto toWindow(const Image<L>& image, std::error_code& ec) noexcept {
     return toWindow(image.get(), ec);
 }
 template <class L>
+/// The same, reporting a failure through ec instead of throwing.
 auto toWindow(const ImageRef<L>& image, std::error_code& ec) noexcept {
     return toWindow(image.get(), ec);
 }

@@ -171,8 +171,11 @@ public:
     Image() noexcept = default;
     /// Takes ownership of a record the module made and the caller must free.
     explicit Image(R* owned) noexcept : record_(owned) {}
+    /// A reference's record is never the module's to free: no owner of it.
+    Image(const ImageRef<R>&) = delete;
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
+    /// Takes other's record; other is left holding none.
     Image(Image&& other) noexcept : record_(std::exchange(other.record_, nullptr)) {}
     /// Releases the record held (Assign: Free of the old one).
     Image& operator=(Image&& other) noexcept {
@@ -188,6 +191,7 @@ public:
     static Image create(int width, int height) {
         return Image(detail::made(Ops::Create(width, height), Ops::kName));
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static Image create(int width, int height, std::error_code& ec) noexcept {
         return Image(detail::made(Ops::Create(width, height), ec));
     }
@@ -195,18 +199,21 @@ public:
     static Image createReg(const csIRegion& region) {
         return Image(detail::made(Ops::CreateReg(&region), Ops::kName));
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static Image createReg(const csIRegion& region, std::error_code& ec) noexcept {
         return Image(detail::made(Ops::CreateReg(&region), ec));
     }
     /// A new record with source's region and a copy of its pixels (Copy
     /// with a null target).
     static Image copyOf(const R* source) { return Image(detail::made(Ops::Copy(source, nullptr), Ops::kName)); }
+    /// The same, reporting a failure through ec instead of throwing.
     static Image copyOf(const R* source, std::error_code& ec) noexcept {
         return Image(detail::made(Ops::Copy(source, nullptr), ec));
     }
     /// Replaces the record by one of width x height pixels (SetSize: the old
     /// one is released first; after a failure the owner holds none).
     void setSize(int width, int height) { detail::made(Ops::SetSize(&record_, width, height), Ops::kName); }
+    /// The same, reporting a failure through ec instead of throwing.
     bool setSize(int width, int height, std::error_code& ec) noexcept {
         return detail::made(Ops::SetSize(&record_, width, height), ec) != nullptr;
     }
@@ -217,6 +224,7 @@ public:
     bool holds() const noexcept { return record_ != nullptr; }
     /// The record; the owner keeps it.
     R* get() noexcept { return record_; }
+    /// The record, read-only.
     const R* get() const noexcept { return record_; }
 
 private:
@@ -232,13 +240,16 @@ class ImageRef : public detail::LegacyAccess<ImageRef<R>, R> {
     using Ops = detail::Legacy<R>;
 
 public:
+    /// The type of a pixel address.
     using address_type = typename Ops::Addr;
 
     /// The record of a null record constant (no pixels).
     ImageRef() noexcept : record_(Ops::null()) {}
+    /// Shares (Xform) or copies (ImageRef) other.
     ImageRef(const ImageRef& other) noexcept : record_(other.record_), clientData_(other.clientData_) {
         adopt(other);
     }
+    /// Shares (Xform) or copies (ImageRef) other.
     ImageRef& operator=(const ImageRef& other) noexcept {
         record_ = other.record_;
         clientData_ = other.clientData_;
@@ -253,6 +264,7 @@ public:
         detail::made(Ops::Make(width, height, pitch, pixels, &ref.record_), Ops::kName);
         return ref;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static ImageRef make(int width, int height, int pitch, address_type pixels, std::error_code& ec) noexcept {
         ImageRef ref;
         detail::made(Ops::Make(width, height, pitch, pixels, &ref.record_), ec);
@@ -265,6 +277,7 @@ public:
         detail::made(Ops::Clone(source, &ref.record_, &ref.clientData_), Ops::kName);
         return ref;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static ImageRef clone(const R* source, std::error_code& ec) noexcept {
         ImageRef ref;
         detail::made(Ops::Clone(source, &ref.record_, &ref.clientData_), ec);
@@ -277,6 +290,7 @@ public:
         detail::made(Ops::Window(source, &ref.record_, &region), Ops::kName);
         return ref;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static ImageRef window(const R* source, const csIRegion& region, std::error_code& ec) noexcept {
         ImageRef ref;
         detail::made(Ops::Window(source, &ref.record_, &region), ec);
@@ -285,6 +299,7 @@ public:
 
     /// The record; it lives in this object.
     R* get() noexcept { return &record_; }
+    /// The record, read-only.
     const R* get() const noexcept { return &record_; }
 
 private:
@@ -303,29 +318,43 @@ private:
 /// it owns nothing. Owners and references convert to it.
 class VImage {
 public:
+    /// The generic handle of a record.
     constexpr VImage(csVImage* image) noexcept : image_(image) {}  // NOLINT: implicit on purpose
     template <class R>
+    /// The generic handle of a record.
     VImage(Image<R>& image) noexcept : image_(image) {}  // NOLINT: implicit on purpose
     template <class R>
+    /// The generic handle of a record.
     VImage(ImageRef<R>& image) noexcept : image_(image) {}  // NOLINT: implicit on purpose
 
     /// The type code of the record (csVImageType).
     int type() const noexcept { return csVImageType(image_); }
+    /// The width in pixels.
     int width() const noexcept { return csVImageWidth(image_); }
+    /// The height in pixels.
     int height() const noexcept { return csVImageHeight(image_); }
+    /// The first x of the region.
     int x0() const noexcept { return csVImageX0(image_); }
+    /// The first y of the region.
     int y0() const noexcept { return csVImageY0(image_); }
+    /// The distance between two row starts, in bytes.
     int pitch() const noexcept { return csVImagePitch(image_); }
+    /// The region: the valid coordinates.
     csIRegion region() const noexcept { return *csVImageRegion(image_); }
+    /// Whether (x, y) lies in the region.
     bool within(int x, int y) const noexcept { return csVImageWithin(image_, x, y) != 0; }
     /// Pixel (x, y) as an int (csVImageCGet), unchecked.
     int cGet(int x, int y) const noexcept { return csVImageCGet(image_, x, y); }
+    /// Fills the region with the value (csVImageSet).
     void set(int value) noexcept { csVImageSet(image_, value); }
+    /// Gives the record other coordinates; every pixel keeps its address.
     void moveTo(int x, int y) noexcept { csVImageMoveTo(image_, x, y); }
+    /// The client data (the defaults for a record without).
     const csClientData& clientData() const noexcept { return *csVImageClientData(image_); }
 
     /// The C handle.
     csVImage* get() const noexcept { return image_; }
+    /// The C handle.
     operator csVImage*() const noexcept { return image_; }  // NOLINT: implicit on purpose
 
 private:

@@ -48,6 +48,7 @@ inline std::error_code make_error_code(int32_t status) noexcept {
 /// make_error_code(status) and whose what() starts with the operation's name.
 class Error : public std::system_error {
 public:
+    /// The failure status of the call named by what.
     explicit Error(int32_t status, const char* what = "") : std::system_error(make_error_code(status), what) {}
     /// The failing status as the C call returned it.
     int32_t status() const noexcept { return code().value(); }

@@ -103,7 +103,9 @@ class BasicWindow;
 
 /// The common rectangle of two windows (gcr) and whether it is empty.
 struct Overlap {
+    /// The common rectangle in image coordinates.
     Rect common;
+    /// Whether the common rectangle is empty.
     bool isNull;
 };
 
@@ -114,10 +116,13 @@ class Linear {
 public:
     /// The identity {0, 0, 1, 0, 0, 1}.
     constexpr Linear() noexcept : value_{{0, 0, 1, 0, 0, 1}} {}
+    /// The value of a C linear transform.
     constexpr Linear(const cmath_xformLinear& value) noexcept : value_(value) {}  // NOLINT: implicit on purpose
+    /// Element i of the six.
     constexpr double operator[](std::size_t i) const noexcept { return value_.d[i]; }
     /// The C value, for calls the layer does not cover.
     constexpr const cmath_xformLinear& c() const noexcept { return value_; }
+    /// The C object, writable.
     cmath_xformLinear& c() noexcept { return value_; }
     /// The inverse (cmath_xformLinear_getInverse); CMATH_STATUS_SINGULAR when
     /// there is none.
@@ -126,6 +131,7 @@ public:
         detail::check(cmath_xformLinear_getInverse(&value_, &out.value_), "cmath_xformLinear_getInverse");
         return out;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Linear inverse(std::error_code& ec) const noexcept {
         Linear out;
         detail::check(cmath_xformLinear_getInverse(&value_, &out.value_), ec);
@@ -143,6 +149,7 @@ class Xform {
 public:
     /// An empty handle (cstd_ptrhConst_constructEmpty).
     Xform() { detail::check(cstd_ptrhConst_constructEmpty(&handle_.handle), "cstd_ptrhConst_constructEmpty"); }
+    /// The same, reporting a failure through ec instead of throwing.
     explicit Xform(std::error_code& ec) noexcept {
         detail::check(cstd_ptrhConst_constructEmpty(&handle_.handle), ec);
     }
@@ -151,18 +158,23 @@ public:
         detail::check(cmath_xformPtrhConst_constructLinear(&handle_, &linear.c()),
                       "cmath_xformPtrhConst_constructLinear");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Xform(const Linear& linear, std::error_code& ec) noexcept {
         detail::check(cmath_xformPtrhConst_constructLinear(&handle_, &linear.c()), ec);
     }
+    /// Shares (Xform) or copies (ImageRef) other.
     Xform(const Xform& other) {
         detail::check(cstd_ptrhConst_constructCopy(&handle_.handle, &other.handle_.handle),
                       "cstd_ptrhConst_constructCopy");
     }
+    /// Takes other's record; other is left holding none.
     Xform(Xform&& other) noexcept : handle_(other.handle_) { other.handle_ = cmath_xformPtrhConst{}; }
+    /// Shares (Xform) or copies (ImageRef) other.
     Xform& operator=(const Xform& other) {
         detail::check(cstd_ptrhConst_assign(&handle_.handle, &other.handle_.handle), "cstd_ptrhConst_assign");
         return *this;
     }
+    /// Takes other's record; other is left holding none.
     Xform& operator=(Xform&& other) noexcept {
         if (this != &other) {
             cmath_xformPtrhConst_destruct(&handle_);
@@ -180,6 +192,7 @@ public:
         detail::check(cmath_xformPtrhConst_getIsLinear(&handle_, &answer), "cmath_xformPtrhConst_getIsLinear");
         return answer != 0;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool isLinear(std::error_code& ec) const noexcept {
         int32_t answer = 0;
         return detail::check(cmath_xformPtrhConst_getIsLinear(&handle_, &answer), ec) && answer != 0;
@@ -192,6 +205,7 @@ public:
                       "cmath_xformPtrhConst_getLinear");
         return out;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Linear linear(std::error_code& ec) const noexcept {
         Linear out;
         detail::check(cmath_xformPtrhConst_getLinear(&handle_, nullptr, &out.c()), ec);
@@ -200,6 +214,7 @@ public:
 
     /// The C handle, for calls the layer does not cover.
     const cmath_xformPtrhConst* c() const noexcept { return &handle_; }
+    /// The C object, writable.
     cmath_xformPtrhConst* c() noexcept { return &handle_; }
 
 private:
@@ -217,8 +232,11 @@ class BasicWindow {
     using Ops = detail::Family<P>;
 
 public:
+    /// The pixel type, const for the read-only flavour.
     using pixel_type = std::conditional_t<Writable, P, const P>;
+    /// The C record type.
     using record_type = std::conditional_t<Writable, typename Ops::Window, typename Ops::ConstWindow>;
+    /// The view type of the same pixel type and flavour.
     using view_type = BasicView<P, Writable>;
 
     /// A record without pixels (every field 0).
@@ -244,6 +262,7 @@ public:
         if (clipped != nullptr) *clipped = flag != 0;
         return out;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static BasicWindow of(const view_type& view, const Rect& rect, bool* clipped, std::error_code& ec) noexcept {
         BasicWindow out;
         int32_t flag = 0;
@@ -254,6 +273,7 @@ public:
     }
     /// The whole window of a view.
     static BasicWindow of(const view_type& view) { return of(view, view.getWindow()); }
+    /// The same, reporting a failure through ec instead of throwing.
     static BasicWindow of(const view_type& view, std::error_code& ec) noexcept {
         const Rect rect = view.getWindow(ec);
         return ec ? BasicWindow() : of(view, rect, nullptr, ec);
@@ -266,6 +286,7 @@ public:
         detail::check(Ops::window(&record_, x, y, width, height, &clipped), "window");
         return clipped != 0;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool window(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
         int32_t clipped = 0;
         return detail::check(Ops::window(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
@@ -276,6 +297,7 @@ public:
         detail::check(Ops::windowRect(&record_, &rect, &clipped), "windowRect");
         return clipped != 0;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool windowRect(const Rect& rect, std::error_code& ec) noexcept {
         int32_t clipped = 0;
         return detail::check(Ops::windowRect(&record_, &rect, &clipped), ec) && clipped != 0;
@@ -286,13 +308,16 @@ public:
         detail::check(Ops::getWindow(&record_, &rect), "getWindow");
         return rect;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Rect getWindow(std::error_code& ec) const noexcept {
         Rect rect{};
         detail::check(Ops::getWindow(&record_, &rect), ec);
         return rect;
     }
 
+    /// The width in pixels.
     constexpr int32_t width() const noexcept { return record_.width; }
+    /// The height in pixels.
     constexpr int32_t height() const noexcept { return record_.height; }
     /// Whether the record has pixels (firstPixel not null).
     constexpr bool bound() const noexcept { return record_.firstPixel != nullptr; }
@@ -309,6 +334,7 @@ public:
 
     /// The C record, for calls the layer does not cover.
     constexpr const record_type* c() const noexcept { return &record_; }
+    /// The C object, writable.
     constexpr record_type* c() noexcept { return &record_; }
 
 private:
@@ -331,12 +357,16 @@ class BasicView {
     using Ops = detail::Family<P>;
 
 public:
+    /// The pixel type, const for the read-only flavour.
     using pixel_type = std::conditional_t<Writable, P, const P>;
+    /// The C record type.
     using record_type = std::conditional_t<Writable, typename Ops::View, typename Ops::ConstView>;
+    /// The window-record type of the same pixel type and flavour.
     using window_type = BasicWindow<P, Writable>;
 
     /// An unbound view (cimg_imageConst_constructUnbound).
     BasicView() { detail::check(cimg_imageConst_constructUnbound(untyped()), "cimg_imageConst_constructUnbound"); }
+    /// The same, reporting a failure through ec instead of throwing.
     explicit BasicView(std::error_code& ec) noexcept {
         if (!detail::check(cimg_imageConst_constructUnbound(untyped()), ec)) record_ = record_type{};
     }
@@ -350,6 +380,7 @@ public:
                       "cimg_image_constructAlloc");
         return view;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static BasicView alloc(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize,
                            std::error_code& ec) noexcept {
         BasicView view{Empty{}};
@@ -358,6 +389,7 @@ public:
                       ec);
         return view;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static BasicView alloc(int32_t width, int32_t height, std::error_code& ec) noexcept {
         return alloc(width, height, -1, detail::kPixelSize<P>, ec);
     }
@@ -371,6 +403,7 @@ public:
                       "cimg_image_constructWrap");
         return view;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     static BasicView wrap(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
                           std::error_code& ec) noexcept {
         BasicView view{Empty{}};
@@ -382,6 +415,7 @@ public:
 
     /// A second view of the same pixels and transform (cimg_imageConst_constructCopy).
     BasicView(const BasicView& other) { copyFrom(other.untyped()); }
+    /// The same, reporting a failure through ec instead of throwing.
     BasicView(const BasicView& other, std::error_code& ec) noexcept {
         if (!detail::check(cimg_imageConst_constructCopy(untyped(), other.untyped()), ec)) record_ = record_type{};
     }
@@ -391,10 +425,12 @@ public:
         copyFrom(other.untyped());
     }
     template <bool W = Writable, class = std::enable_if_t<!W>>
+    /// Takes other's record; other is left holding none.
     BasicView(BasicView<P, true>&& other) noexcept  // NOLINT: implicit on purpose
     {
         take(other.untyped());
     }
+    /// Takes other's record; other is left holding none.
     BasicView(BasicView&& other) noexcept { take(other.untyped()); }
     /// The image core's assign: this view then shares other's pixels,
     /// window and transform.
@@ -404,9 +440,11 @@ public:
         }
         return *this;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool assign(const BasicView& other, std::error_code& ec) noexcept {
         return detail::check(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec);
     }
+    /// Takes other's record; other is left holding none.
     BasicView& operator=(BasicView&& other) noexcept {
         if (this != &other) {
             cimg_imageConst_destruct(untyped());
@@ -433,6 +471,7 @@ public:
         detail::check(Ops::window(&record_, x, y, width, height, &clipped), "window");
         return clipped != 0;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool window(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
         int32_t clipped = 0;
         return detail::check(Ops::window(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
@@ -443,6 +482,7 @@ public:
         detail::check(Ops::windowRootPixels(&record_, x, y, width, height, &clipped), "windowRootPixels");
         return clipped != 0;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool windowRootPixels(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
         int32_t clipped = 0;
         return detail::check(Ops::windowRootPixels(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
@@ -453,6 +493,7 @@ public:
         detail::check(Ops::setWindowRect(&record_, &rect, &clipped), "setWindowRect");
         return clipped != 0;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool setWindowRect(const Rect& rect, std::error_code& ec) noexcept {
         int32_t clipped = 0;
         return detail::check(Ops::setWindowRect(&record_, &rect, &clipped), ec) && clipped != 0;
@@ -461,6 +502,7 @@ public:
     void subWindow(int32_t dx, int32_t dy, int32_t width, int32_t height) {
         detail::check(Ops::subWindow(&record_, dx, dy, width, height), "subWindow");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool subWindow(int32_t dx, int32_t dy, int32_t width, int32_t height, std::error_code& ec) noexcept {
         return detail::check(Ops::subWindow(&record_, dx, dy, width, height), ec);
     }
@@ -470,6 +512,7 @@ public:
         detail::check(Ops::getWindow(&record_, &rect), "getWindow");
         return rect;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Rect getWindow(std::error_code& ec) const noexcept {
         Rect rect{};
         detail::check(Ops::getWindow(&record_, &rect), ec);
@@ -482,6 +525,7 @@ public:
         detail::check(Ops::getWindowEntire(&record_, &rect), "getWindowEntire");
         return rect;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Rect getWindowEntire(std::error_code& ec) const noexcept {
         Rect rect{};
         detail::check(Ops::getWindowEntire(&record_, &rect), ec);
@@ -495,6 +539,7 @@ public:
         detail::check(Ops::getIsLinearXform(&record_, &answer), "getIsLinearXform");
         return answer != 0;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool getIsLinearXform(std::error_code& ec) const noexcept {
         int32_t answer = 0;
         return detail::check(Ops::getIsLinearXform(&record_, &answer), ec) && answer != 0;
@@ -505,6 +550,7 @@ public:
         detail::check(Ops::getLinearImageFromClientXform(&record_, &out.c()), "getLinearImageFromClientXform");
         return out;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Linear getLinearImageFromClientXform(std::error_code& ec) const noexcept {
         Linear out;
         detail::check(Ops::getLinearImageFromClientXform(&record_, &out.c()), ec);
@@ -516,32 +562,41 @@ public:
         detail::check(Ops::getLinearClientFromImageXform(&record_, &out.c()), "getLinearClientFromImageXform");
         return out;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Linear getLinearClientFromImageXform(std::error_code& ec) const noexcept {
         Linear out;
         detail::check(Ops::getLinearClientFromImageXform(&record_, &out.c()), ec);
         return out;
     }
+    /// Sets the image-from-client transform to the linear value (setLinearImageFromClientXform).
     void setLinearImageFromClientXform(const Linear& linear) {
         detail::check(Ops::setLinearImageFromClientXform(&record_, &linear.c()), "setLinearImageFromClientXform");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool setLinearImageFromClientXform(const Linear& linear, std::error_code& ec) noexcept {
         return detail::check(Ops::setLinearImageFromClientXform(&record_, &linear.c()), ec);
     }
+    /// Sets the client-from-image transform to the linear value (setLinearClientFromImageXform).
     void setLinearClientFromImageXform(const Linear& linear) {
         detail::check(Ops::setLinearClientFromImageXform(&record_, &linear.c()), "setLinearClientFromImageXform");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool setLinearClientFromImageXform(const Linear& linear, std::error_code& ec) noexcept {
         return detail::check(Ops::setLinearClientFromImageXform(&record_, &linear.c()), ec);
     }
+    /// Resets the transform to the identity (setImageFromClientXformIdentity).
     void setImageFromClientXformIdentity() {
         detail::check(Ops::setImageFromClientXformIdentity(&record_), "setImageFromClientXformIdentity");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool setImageFromClientXformIdentity(std::error_code& ec) noexcept {
         return detail::check(Ops::setImageFromClientXformIdentity(&record_), ec);
     }
+    /// Resets the transform to the identity (setClientFromImageXformIdentity).
     void setClientFromImageXformIdentity() {
         detail::check(Ops::setClientFromImageXformIdentity(&record_), "setClientFromImageXformIdentity");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool setClientFromImageXformIdentity(std::error_code& ec) noexcept {
         return detail::check(Ops::setClientFromImageXformIdentity(&record_), ec);
     }
@@ -551,6 +606,7 @@ public:
         detail::check(Ops::getImageFromClientXform(&record_, out.c()), "getImageFromClientXform");
         return out;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Xform getImageFromClientXform(std::error_code& ec) const noexcept {
         Xform out(ec);
         if (!ec) detail::check(Ops::getImageFromClientXform(&record_, out.c()), ec);
@@ -562,6 +618,7 @@ public:
         detail::check(Ops::getClientFromImageXform(&record_, out.c()), "getClientFromImageXform");
         return out;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     Xform getClientFromImageXform(std::error_code& ec) const noexcept {
         Xform out(ec);
         if (!ec) detail::check(Ops::getClientFromImageXform(&record_, out.c()), ec);
@@ -571,6 +628,7 @@ public:
     void setImageFromClientXform(const Xform& xform) {
         detail::check(Ops::setImageFromClientXform(&record_, xform.c()), "setImageFromClientXform");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool setImageFromClientXform(const Xform& xform, std::error_code& ec) noexcept {
         return detail::check(Ops::setImageFromClientXform(&record_, xform.c()), ec);
     }
@@ -578,6 +636,7 @@ public:
     void setClientFromImageXform(const Xform& xform) {
         detail::check(Ops::setClientFromImageXform(&record_, xform.c()), "setClientFromImageXform");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool setClientFromImageXform(const Xform& xform, std::error_code& ec) noexcept {
         return detail::check(Ops::setClientFromImageXform(&record_, xform.c()), ec);
     }
@@ -585,12 +644,15 @@ public:
     void copyXforms(const BasicView& source) {
         detail::check(Ops::copyXforms(&record_, &source.record_), "copyXforms");
     }
+    /// The same, reporting a failure through ec instead of throwing.
     bool copyXforms(const BasicView& source, std::error_code& ec) noexcept {
         return detail::check(Ops::copyXforms(&record_, &source.record_), ec);
     }
 
     // ---- pixels ----
+    /// The width in pixels.
     constexpr int32_t width() const noexcept { return record_.width; }
+    /// The height in pixels.
     constexpr int32_t height() const noexcept { return record_.height; }
     /// The window record of the view's window (cimg_windowConst_init): the
     /// way to loop over pixels, one call for the whole loop.
@@ -599,6 +661,7 @@ public:
         detail::check(cimg_windowConst_init(windowRecord(out), untyped()), "cimg_windowConst_init");
         return out;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     window_type pixels(std::error_code& ec) const noexcept {
         window_type out;
         detail::check(cimg_windowConst_init(windowRecord(out), untyped()), ec);
@@ -619,9 +682,11 @@ public:
 
     /// The C record, for calls the layer does not cover; the view still owns it.
     constexpr const record_type* c() const noexcept { return &record_; }
+    /// The C object, writable.
     constexpr record_type* c() noexcept { return &record_; }
     /// The record as the untyped read-only view of the image core's calls.
     const cimg_imageConst* untyped() const noexcept { return detail::untypedView(&record_); }
+    /// The record as the untyped view, writable.
     cimg_imageConst* untyped() noexcept { return detail::untypedView(&record_); }
 
 private:
@@ -680,6 +745,7 @@ Overlap gcr(const BasicView<P, A>& a, const BasicView<P, B>& b) {
     return detail::overlap<P, typename detail::Family<P>::ConstView>(a.c(), b.c(), nullptr);
 }
 template <class P, bool A, bool B>
+/// The same, reporting a failure through ec instead of throwing.
 Overlap gcr(const BasicView<P, A>& a, const BasicView<P, B>& b, std::error_code& ec) noexcept {
     return detail::overlap<P, typename detail::Family<P>::ConstView>(a.c(), b.c(), &ec);
 }
@@ -689,6 +755,7 @@ Overlap gcr(const BasicWindow<P, A>& a, const BasicWindow<P, B>& b) {
     return detail::overlap<P, typename detail::Family<P>::ConstWindow>(a.c(), b.c(), nullptr);
 }
 template <class P, bool A, bool B>
+/// The same, reporting a failure through ec instead of throwing.
 Overlap gcr(const BasicWindow<P, A>& a, const BasicWindow<P, B>& b, std::error_code& ec) noexcept {
     return detail::overlap<P, typename detail::Family<P>::ConstWindow>(a.c(), b.c(), &ec);
 }

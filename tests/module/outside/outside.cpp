@@ -1,6 +1,8 @@
 // A program outside the project, built against the installed package: it
-// windows an 8-bit view and reads it back through a legacy record.
+// windows an 8-bit view and reads it back through a legacy record, in C and
+// through the C++ layer.
 #include <typedimage/typedimage.h>
+#include <typedimage/typedimage.hpp>
 
 #include <cstdio>
 
@@ -17,6 +19,8 @@ int main() {
     if (generate_csImage_from_cimg_image8Const(&view, &image, &clientData) != 0) return 4;
     if (csImageWidth(&image) != 4 || csVImageType(reinterpret_cast<csVImage*>(&image)) != 0) return 5;
     cimg_imageConst_destruct(reinterpret_cast<cimg_imageConst*>(&view));
+    ti::View<uint8_t> layered = ti::View<uint8_t>::alloc(64, 32);
+    if (!layered.window(60, 10, 10, 5) || ti::toLegacy(layered).width() != 4) return 6;
     std::printf("outside program: window (%d, %d, %d, %d) read through csImage\n", rect.x, rect.y, rect.width,
                 rect.height);
     return 0;
