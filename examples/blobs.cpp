@@ -35,9 +35,10 @@ const Blob kBlobs[] = {
     {{{10, 50, 2, 2}, {0, 0, 0, 0}}, 4, {10, 50, 2, 2}},
 };
 
-void draw(ti::View<uint8_t>& view) {
+void draw(const ti::View<uint8_t>& view) {
+    const ti::Window<uint8_t> pixels = view.pixels();  // one call, then plain loops
     for (int32_t y = 0; y < kHeight; ++y) {
-        for (uint8_t& p : view.row(y)) {
+        for (uint8_t& p : pixels.row(y)) {
             p = 40;
         }
     }
@@ -45,7 +46,7 @@ void draw(ti::View<uint8_t>& view) {
         for (const Box& part : blob.parts) {
             for (int32_t y = part.y; y < part.y + part.height; ++y) {
                 for (int32_t x = part.x; x < part.x + part.width; ++x) {
-                    view(x, y) = static_cast<uint8_t>(200 + (x + y) % 50);
+                    pixels(x, y) = static_cast<uint8_t>(200 + (x + y) % 50);
                 }
             }
         }
@@ -55,6 +56,7 @@ void draw(ti::View<uint8_t>& view) {
 // The bounding boxes of the 4-connected regions at or above the threshold,
 // as window records of the view, in scan order.
 ti::Vector<cimg_window8Const> findBlobs(const ti::ConstView<uint8_t>& view) {
+    const ti::ConstWindow<uint8_t> pixels = view.pixels();
     std::vector<uint8_t> seen(static_cast<size_t>(kWidth) * kHeight, 0);
     const auto index = [](int32_t x, int32_t y) {
         return static_cast<size_t>(y) * kWidth + static_cast<size_t>(x);
@@ -63,7 +65,7 @@ ti::Vector<cimg_window8Const> findBlobs(const ti::ConstView<uint8_t>& view) {
     std::vector<std::pair<int32_t, int32_t>> stack;
     for (int32_t y = 0; y < kHeight; ++y) {
         for (int32_t x = 0; x < kWidth; ++x) {
-            if (seen[index(x, y)] || view(x, y) < kThreshold) {
+            if (seen[index(x, y)] || pixels(x, y) < kThreshold) {
                 continue;
             }
             Box box{x, y, 1, 1};
@@ -82,7 +84,7 @@ ti::Vector<cimg_window8Const> findBlobs(const ti::ConstView<uint8_t>& view) {
                     {px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
                 for (const auto& [nx, ny] : next) {
                     if (nx >= 0 && ny >= 0 && nx < kWidth && ny < kHeight && !seen[index(nx, ny)] &&
-                        view(nx, ny) >= kThreshold) {
+                        pixels(nx, ny) >= kThreshold) {
                         seen[index(nx, ny)] = 1;
                         stack.emplace_back(nx, ny);
                     }
