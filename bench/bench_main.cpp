@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     bench::registerPixelAccess();
     bench::registerWindowArithmetic();
     bench::registerVectors();
+    bench::registerCxxVectors();
     bench::registerScaling();
     bench::registerCxxLayer();
     benchmark::RunSpecifiedBenchmarks();

@@ -141,6 +141,7 @@ void registerBinaryCopies();
 void registerPixelAccess();
 void registerWindowArithmetic();
 void registerVectors();
+void registerCxxVectors();
 void registerScaling();
 void registerCxxLayer();
 

@@ -1,5 +1,7 @@
 // The example tour: walks the usual path through the library on real
-// pixels and prints what each step did.
+// pixels with the C++ layer (typedimage/typedimage.hpp) and prints what each
+// step did. Views and records release themselves; a failing step throws
+// ti::Error, which ends the tour.
 //
 //   1. draw an image and wrap it in an 8-bit view
 //   2. window the view, with clipping
@@ -11,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "typedimage/typedimage.h"
+#include "typedimage/typedimage.hpp"
 
 namespace {
 
@@ -47,23 +49,7 @@ void printRecord(const char* title, const csVImage* image) {
     }
 }
 
-bool check(const char* what, ti_status status) {
-    std::printf("   %s -> status %d\n", what, static_cast<int>(status));
-    return status >= 0;
-}
-
-// Ends the tour after a failed step; the view goes first.
-int stop(cimg_image& image) {
-    cimg_imageConst_destruct(reinterpret_cast<cimg_imageConst*>(&image));
-    std::printf("\nstopped: a step failed\n");
-    return 1;
-}
-
-}  // namespace
-
-int main() {
-    std::printf("typedimage tour\n\n");
-
+void tour() {
     // 1. An image of our own: a radial gradient, rows of kPitch pixels.
     std::vector<uint8_t> pixels(static_cast<size_t>(kPitch) * kHeight, 0);
     for (int32_t y = 0; y < kHeight; ++y) {
@@ -76,63 +62,43 @@ int main() {
         }
     }
     std::printf("1. wrap a %d x %d image (row stride %d pixels) in a view\n", kWidth, kHeight, kPitch);
-    cimg_image image{};
-    if (!check("cimg_image_constructWrap",
-               cimg_image_constructWrap(&image, pixels.data(), kWidth, kHeight, kPitch, 1))) {
-        return 1;
-    }
-    auto* view = reinterpret_cast<cimg_image8Const*>(&image);
+    auto view = ti::ConstView<uint8_t>::wrap(pixels.data(), kWidth, kHeight, kPitch);
     // Client coordinates: image = 2 * client + (1, 0).
-    const cmath_xformLinear imageFromClient{{1, 0, 2, 0, 0, 2}};
-    if (!check("cimg_image8Const_setLinearImageFromClientXform",
-               cimg_image8Const_setLinearImageFromClientXform(view, &imageFromClient))) {
-        return stop(image);
-    }
+    view.setLinearImageFromClientXform(cmath_xformLinear{{1, 0, 2, 0, 0, 2}});
 
     // 2. A window that sticks out on the right is clipped to the image.
     std::printf("\n2. window the view to (20, 3, 20, 6) in image coordinates\n");
-    int32_t clipped = -1;
-    if (!check("cimg_image8Const_window", cimg_image8Const_window(view, 20, 3, 20, 6, &clipped))) {
-        return stop(image);
-    }
-    cstd_rect32 window{};
-    cimg_image8Const_getWindow(view, &window);
-    std::printf("   clipped = %d, window now (%d, %d, %d, %d)\n", static_cast<int>(clipped),
-                static_cast<int>(window.x), static_cast<int>(window.y), static_cast<int>(window.width),
-                static_cast<int>(window.height));
+    const bool clipped = view.window(20, 3, 20, 6);
+    const ti::Rect window = view.getWindow();
+    std::printf("   clipped = %d, window now (%d, %d, %d, %d)\n", clipped ? 1 : 0, static_cast<int>(window.x),
+                static_cast<int>(window.y), static_cast<int>(window.width), static_cast<int>(window.height));
 
-    // 3. A legacy record over the same pixels, with our client-data storage.
+    // 3. A legacy record over the same pixels; it holds its client data.
     std::printf("\n3. generate a csImage record from the view\n");
-    csImage record{};
-    csClientData clientData{};
-    if (!check("generate_csImage_from_cimg_image8Const",
-               generate_csImage_from_cimg_image8Const(view, &record, &clientData))) {
-        return stop(image);
-    }
-    const csFXform* coords = csImageClientCoords(&record);
-    std::printf("   pitch %d bytes, first pixel at offset %td of our buffer\n", csImagePitch(&record),
-                csImageLowAddr(&record) - pixels.data());
-    std::printf("   client coords {%g, %g, %g, %g, %g, %g}, z scale %g\n", coords->d[0], coords->d[1],
-                coords->d[2], coords->d[3], coords->d[4], coords->d[5], csImageClientZScale(&record));
+    auto record = ti::toLegacy(view);
+    const csFXform& coords = record.clientCoords();
+    std::printf("   pitch %d bytes, first pixel at offset %td of our buffer\n", record.pitch(),
+                csImageLowAddr(record) - pixels.data());
+    std::printf("   client coords {%g, %g, %g, %g, %g, %g}, z scale %g\n", coords.d[0], coords.d[1], coords.d[2],
+                coords.d[3], coords.d[4], coords.d[5], record.clientZScale());
 
     // 4. Code written against the legacy API reads it as a csVImage.
     std::printf("\n4. read the record's pixels with csVImageCGet\n");
-    auto* generic = reinterpret_cast<csVImage*>(&record);
+    const csVImage* generic = record;
     std::printf("   csVImageType = %d, csVImageCGet(24, 5) = %d (our buffer holds %d there)\n",
                 csVImageType(generic), csVImageCGet(generic, 24, 5), pixels[5 * kPitch + 24]);
     printRecord("the window", generic);
-    cimg_window8Const back{};
-    cimg_window8Const_from_csImage(&record, &back);
+    const auto back = ti::toWindow(record);
     std::printf("   and back to a window record: (%d, %d, %d, %d), pitchPixels %d, pixelSize %d\n",
-                static_cast<int>(back.x0), static_cast<int>(back.y0), static_cast<int>(back.width),
-                static_cast<int>(back.height), static_cast<int>(back.pitchPixels),
-                static_cast<int>(back.pixelSize));
+                static_cast<int>(back.c()->x0), static_cast<int>(back.c()->y0), static_cast<int>(back.c()->width),
+                static_cast<int>(back.c()->height), static_cast<int>(back.c()->pitchPixels),
+                static_cast<int>(back.c()->pixelSize));
 
     // 5. A cxImage95 holds the whole image, and remembers the window.
     std::printf("\n5. hold the view in a cxImage95 (initEntireWithRegion)\n");
     cxImage95 held;
-    if (!check("cxImage95::initEntireWithRegion", held.initEntireWithRegion(*view))) {
-        return stop(image);
+    if (const ti_status status = held.initEntireWithRegion(*view.c()); status < 0) {
+        throw ti::Error(status, "cxImage95::initEntireWithRegion");
     }
     const csIRegion* roi = held.region();
     std::printf("   region() = (%d, %d, %d, %d)\n", static_cast<int>(roi->x0), static_cast<int>(roi->y0),
@@ -145,8 +111,18 @@ int main() {
     printRecord("the whole image", held);
     std::printf("   the window's view sees the same pixels: csVImageCGet(24, 5) = %d, (0, 0) = %d\n",
                 csVImageCGet(generic, 24, 5), pixels[0]);
+}
 
-    check("cimg_imageConst_destruct", cimg_imageConst_destruct(reinterpret_cast<cimg_imageConst*>(&image)));
+}  // namespace
+
+int main() {
+    std::printf("typedimage tour\n\n");
+    try {
+        tour();
+    } catch (const ti::Error& e) {
+        std::printf("\nstopped: %s (%s)\n", e.what(), e.code().message().c_str());
+        return 1;
+    }
     std::printf("\ndone\n");
     return 0;
 }

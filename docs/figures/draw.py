@@ -9,10 +9,10 @@ scene (made here, the same on every run):
 - windows.png: the scene wrapped as a view, a window asked for across its
   corner and the clipped window the view got (guide section 3);
 - bridge.png: that window bridged to a legacy record, whose array is the
-  view's memory (section 10);
-- outside.png: an outside fill of a record over the scene (section 6);
+  view's memory (section 11);
+- outside.png: an outside fill of a record over the scene (section 7);
 - binary.png: a binary record made from a mask, its pixels and its packed
-  bytes with the bit of each pixel (section 8).
+  bytes with the bit of each pixel (section 9).
 
 Needs matplotlib (Debian's python3-matplotlib); without it the script says so
 and exits with status 77, which ctest reads as a skip.

@@ -14,5 +14,6 @@
 #include "typedimage/cxx/views.hpp"
 #include "typedimage/cxx/legacy.hpp"
 #include "typedimage/cxx/bridges.hpp"
+#include "typedimage/cxx/vectors.hpp"
 
 #endif

@@ -19,6 +19,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f lib/libtypedimage.so lib/libcsys.so include/typedimage/typedimage.h include/csys/test.h
           include/typedimage/typedimage.hpp include/typedimage/cxx/status.hpp include/typedimage/views.def
+          include/typedimage/cxx/vectors.hpp include/typedimage/vectors.def
           include/typedimage/export.h include/csys/export.h include/cimg/export.h
           lib/cmake/typedimage/typedimageConfig.cmake lib/pkgconfig/typedimage.pc)
   if(NOT EXISTS ${prefix}/${f})
@@ -33,6 +34,15 @@ endforeach()
 # The reference goes along when it has been built (the docs target).
 if(EXISTS ${BUILD_DIR}/docs/html/index.html AND NOT EXISTS ${prefix}/share/doc/typedimage/index.html)
   message(FATAL_ERROR "the reference was built but not installed under share/doc/typedimage")
+endif()
+
+# The C++ layer compiles from the installed headers alone (the name tables
+# go with them): every vector container, as C++17.
+execute_process(COMMAND ${CXX} -std=c++17 -fsyntax-only -I${prefix}/include
+                        ${CMAKE_CURRENT_LIST_DIR}/vectors_layer.cpp
+  RESULT_VARIABLE rc ERROR_VARIABLE layer_errors)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the C++ layer does not compile from the installed headers:\n${layer_errors}")
 endif()
 
 ti_check_outside(${prefix} lib ${WORK_DIR})

@@ -1,0 +1,678 @@
+/**
+ * @file
+ * @brief typedimage from C++: the typed vectors as containers, ti::Vector<E>
+ * (a plain `cstd_vector_<T>`) and ti::ShareableVector<E> (a
+ * `cstd_vector_<T>Shareable`), for the thirteen element types E of the
+ * vector table: the views cimg_image8, cimg_image16, cimg_image32 and their
+ * Const twins, the window records cimg_window8, 16, 32 and their Const
+ * twins, and cstd_vector_cimg_image8Const (a plain vector of 8-bit
+ * read-only views held in place).
+ *
+ * Every operation is one call (or two) of the exported typed vector
+ * operations; the elements are the engine's, copied, assigned and ended
+ * through the element method table of their type, exactly as from C.
+ *
+ * - A container holds its vector on the heap (`new`, `newClone`, `delete`
+ *   of its family), made on first use: a default-constructed vector
+ *   allocates nothing, and a move hands the vector over by its pointer,
+ *   without a call, leaving the source empty (it makes a new vector again
+ *   when it is next added to).
+ * - Copy construction is the family's newClone (each element copied by the
+ *   element table's copy), copy assignment its assign (the engine's: the
+ *   elements both hold are assigned in place, the rest copied or ended;
+ *   assigning a vector to itself does nothing), swap exchanges the two
+ *   vectors without touching an element. A shareable vector's copy and
+ *   assign give it its own elements too.
+ * - Views and inner vectors hold references (the root block, the
+ *   transform, the element storage) that only their element table may
+ *   copy: their elements are reached as read-only records (`const E&`,
+ *   `const E*` iterators) and replaced with set(), which assigns through
+ *   the image core (or the engine for inner vectors). Window records hold
+ *   none and are reached as writable records (`E&`, `E*` iterators), so
+ *   that every algorithm of `<algorithm>` works on them. element() gives
+ *   any element's record writable for C calls that change it in place
+ *   (windows, transforms).
+ * - Every operation that can fail comes twice: one that throws ti::Error
+ *   with the C call's status and name, one that takes a std::error_code&
+ *   and throws nothing. A failure leaves the vector as the engine leaves
+ *   it (see its rules: most operations change nothing when they fail).
+ *   The destructor cannot report: call reset() where ending the elements
+ *   may fail and it matters.
+ */
+#ifndef TYPEDIMAGE_CXX_VECTORS_HPP
+#define TYPEDIMAGE_CXX_VECTORS_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
+#include "typedimage/cxx/status.hpp"
+#include "typedimage/vectors.def"
+#include "typedimage/vectors.h"
+
+namespace ti {
+
+template <class E>
+class Vector;
+
+namespace detail {
+
+enum class VectorFlavour { PLAIN, SHAREABLE };
+
+/// What an element of type E is (the table's KIND: IMAGE, WINDOW, INNER),
+/// and how set() gives an element a new value: through the same operation
+/// as the element table's assign slot.
+template <class E>
+struct ElementOf;
+
+/// The operations of one family of element type E: op_<name> for every
+/// row of the family's table and op_<name>_name for its exported name.
+template <class E, VectorFlavour F>
+struct VectorOps;
+
+#define TI_CXX_STR(x) TI_CXX_STR_(x)
+#define TI_CXX_STR_(x) #x
+#define TI_CXX_VECTOR_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    static constexpr auto op_##name = &NAME;                                      \
+    static constexpr const char* op_##name##_name = TI_CXX_STR(NAME);
+#define TI_CXX_VECTOR_ENTRY_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    static constexpr auto entry_##name = &NAME;
+// View records assign through the image core's assign of their type, inner
+// vectors through their plain family's (the engine's); window records are
+// assigned as their bytes and are the only writable records.
+#define TI_CXX_ELEMENT_IMAGE(E)                              \
+    static constexpr bool kWritableRecords = false;          \
+    static constexpr const char* kAssignName = #E "_assign"; \
+    static int32_t assign(E* element, const E* value) noexcept { return E##_assign(element, value); }
+#define TI_CXX_ELEMENT_INNER(E) TI_CXX_ELEMENT_IMAGE(E)
+#define TI_CXX_ELEMENT_WINDOW(E)                                 \
+    static constexpr bool kWritableRecords = true;               \
+    static constexpr const char* kAssignName = "";               \
+    static int32_t assign(E* element, const E* value) noexcept { \
+        *element = *value;                                       \
+        return 0;                                                \
+    }
+#define TI_CXX_VECTOR_FAMILY(T, E, S, KIND)                          \
+    template <>                                                      \
+    struct ElementOf<E> {                                            \
+        TI_CXX_ELEMENT_##KIND(E)                                     \
+    };                                                               \
+    template <>                                                      \
+    struct VectorOps<E, VectorFlavour::PLAIN> {                      \
+        using Record = cstd_vector_##T;                              \
+        TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_CXX_VECTOR_OP)       \
+    };                                                               \
+    template <>                                                      \
+    struct VectorOps<E, VectorFlavour::SHAREABLE> {                  \
+        using Record = cstd_vector_##T##Shareable;                   \
+        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_CXX_VECTOR_OP)   \
+        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_CXX_VECTOR_ENTRY_OP) \
+    };
+TI_ELEMENT_TYPES(TI_CXX_VECTOR_FAMILY)
+#undef TI_CXX_VECTOR_FAMILY
+#undef TI_CXX_ELEMENT_WINDOW
+#undef TI_CXX_ELEMENT_INNER
+#undef TI_CXX_ELEMENT_IMAGE
+#undef TI_CXX_VECTOR_ENTRY_OP
+#undef TI_CXX_VECTOR_OP
+#undef TI_CXX_STR_
+#undef TI_CXX_STR
+
+/// Whether T is one of the layer's objects over a record of type E (a view
+/// or window record of ti, a ti::Vector as an inner vector): its c() gives
+/// a const E*.
+template <class T, class E, class = void>
+struct HoldsRecord : std::false_type {};
+template <class T, class E>
+struct HoldsRecord<T, E, std::void_t<decltype(std::declval<const T&>().c())>>
+    : std::is_same<decltype(std::declval<const T&>().c()), const E*> {};
+
+/// An index or count as the engine takes it. A size_t beyond INTPTR_MAX
+/// wraps to a negative value on purpose: the engine refuses it as out of
+/// range.
+inline intptr_t engineIndex(std::size_t i) noexcept { return static_cast<intptr_t>(i); }
+
+/// What the plain and the shareable containers share: the heap vector, its
+/// life, and the operations both families have.
+template <class E, VectorFlavour F>
+class BasicVector {
+    using Ops = VectorOps<E, F>;
+    static constexpr bool kWritable = ElementOf<E>::kWritableRecords;
+
+public:
+    /// The element type: the C record.
+    using value_type = E;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    /// Writable for window records; read-only for views and inner vectors
+    /// (replace those with set()).
+    using reference = std::conditional_t<kWritable, E&, const E&>;
+    using const_reference = const E&;
+    using pointer = std::conditional_t<kWritable, E*, const E*>;
+    using const_pointer = const E*;
+    using iterator = pointer;
+    using const_iterator = const_pointer;
+    /// The C vector type.
+    using c_type = typename Ops::Record;
+
+    /// An empty vector; allocates nothing and calls nothing.
+    BasicVector() noexcept = default;
+
+    /// A copy of a C vector of the same type (the family's newClone).
+    explicit BasicVector(const c_type& source) { check(Ops::op_newClone(&p_, &source), Ops::op_newClone_name); }
+    BasicVector(const c_type& source, std::error_code& ec) noexcept { check(Ops::op_newClone(&p_, &source), ec); }
+
+    /// A copy: every element copied through the element table (newClone);
+    /// a copy of an empty vector allocates nothing.
+    BasicVector(const BasicVector& other) {
+        if (other.p_ != nullptr) {
+            check(Ops::op_newClone(&p_, other.p_), Ops::op_newClone_name);
+        }
+    }
+    BasicVector(const BasicVector& other, std::error_code& ec) noexcept {
+        check(other.p_ != nullptr ? Ops::op_newClone(&p_, other.p_) : 0, ec);
+    }
+
+    /// Takes the other's vector over; the other is left empty. No call.
+    BasicVector(BasicVector&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+
+    /// The engine's assign: see assign().
+    BasicVector& operator=(const BasicVector& other) {
+        assign(other);
+        return *this;
+    }
+
+    /// Ends this vector's elements and takes the other's vector over; the
+    /// other is left empty.
+    BasicVector& operator=(BasicVector&& other) noexcept {
+        if (this != &other) {
+            BasicVector old(std::move(*this));
+            p_ = std::exchange(other.p_, nullptr);
+        }
+        return *this;
+    }
+
+    /// Ends the elements and frees the vector (the family's delete); a
+    /// failure cannot be reported here (see reset()).
+    ~BasicVector() {
+        if (p_ != nullptr) {
+            (void)Ops::op_delete(&p_);
+        }
+    }
+
+    /// Gives this vector the other's elements by the engine's assign: the
+    /// elements both hold are assigned in place (element table's assign),
+    /// the other's further elements copied, this one's surplus ended; when
+    /// the other holds more than this vector has room for, they are copied
+    /// into new storage and the old elements ended. Assigning a vector to
+    /// itself does nothing. When an in-place assign fails, the elements
+    /// assigned so far keep their new values.
+    void assign(const BasicVector& other) { check(assignStatus(other), Ops::op_assign_name); }
+    void assign(const BasicVector& other, std::error_code& ec) noexcept { check(assignStatus(other), ec); }
+
+    /// Replaces the elements with copies of count elements from first
+    /// (assignElements, in place as assign()).
+    void assign(const E* first, size_type count) {
+        check(assignElementsStatus(first, count), Ops::op_assignElements_name);
+    }
+    void assign(const E* first, size_type count, std::error_code& ec) noexcept {
+        check(assignElementsStatus(first, count), ec);
+    }
+
+    /// Exchanges the two vectors; no element is touched, nothing is called.
+    void swap(BasicVector& other) noexcept { std::swap(p_, other.p_); }
+    friend void swap(BasicVector& a, BasicVector& b) noexcept { a.swap(b); }
+
+    /// Ends the elements and frees the vector now (delete), reporting a
+    /// failure: the vector is empty afterwards, unless ending an element
+    /// failed (it then keeps that element and those before it).
+    void reset() { check(resetStatus(), Ops::op_delete_name); }
+    void reset(std::error_code& ec) noexcept { check(resetStatus(), ec); }
+
+    /// The number of elements (from the vector's range).
+    size_type size() const {
+        const E* first = nullptr;
+        const E* last = nullptr;
+        readRange(&first, &last);
+        return static_cast<size_type>(last - first);
+    }
+    size_type size(std::error_code& ec) const noexcept {
+        const E* first = nullptr;
+        const E* last = nullptr;
+        return check(rangeStatus(&first, &last), ec) ? static_cast<size_type>(last - first) : 0;
+    }
+    bool empty() const { return size() == 0; }
+
+    /// Room for elements before the storage moves (getCapacity).
+    size_type capacity() const {
+        intptr_t n = 0;
+        if (p_ != nullptr) {
+            check(Ops::op_getCapacity(p_, &n), Ops::op_getCapacity_name);
+        }
+        return static_cast<size_type>(n);
+    }
+
+    /// The elements, first to last (getBeginEnd): valid until the vector
+    /// changes size or ends.
+    iterator begin() {
+        iterator first = nullptr;
+        iterator last = nullptr;
+        readRange(&first, &last);
+        return first;
+    }
+    iterator end() {
+        iterator first = nullptr;
+        iterator last = nullptr;
+        readRange(&first, &last);
+        return last;
+    }
+    const_iterator begin() const {
+        const E* first = nullptr;
+        const E* last = nullptr;
+        readRange(&first, &last);
+        return first;
+    }
+    const_iterator end() const {
+        const E* first = nullptr;
+        const E* last = nullptr;
+        readRange(&first, &last);
+        return last;
+    }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    /// The first element (null for a vector without storage).
+    pointer data() { return begin(); }
+    const_pointer data() const { return begin(); }
+
+    /// Appends a copy of value (pushBack: element table's copy).
+    void push_back(const E& value) { check(pushBackStatus(value), Ops::op_pushBack_name); }
+    void push_back(const E& value, std::error_code& ec) noexcept { check(pushBackStatus(value), ec); }
+
+    /// Appends a copy of the record a layer object holds (a ti view or
+    /// window record; for inner vectors a ti::Vector).
+    template <class T, class = std::enable_if_t<HoldsRecord<T, E>::value>>
+    void push_back(const T& value) {
+        push_back(recordOf(value));
+    }
+
+    /// Makes room for count elements (reserve).
+    void reserve(size_type count) { check(reserveStatus(count), Ops::op_reserve_name); }
+    void reserve(size_type count, std::error_code& ec) noexcept { check(reserveStatus(count), ec); }
+
+    /// count elements (resize): new ones empty (element table's construct:
+    /// unbound views and window records, empty inner vectors), the surplus
+    /// ended.
+    void resize(size_type count) { check(resizeStatus(count), Ops::op_resize_name); }
+    void resize(size_type count, std::error_code& ec) noexcept { check(resizeStatus(count), ec); }
+
+    /// Gives element i the value of value, through the operation of the
+    /// element table's assign slot (the image core's assign for views, the
+    /// engine's for inner vectors, the bytes for window records).
+    void set(size_type i, const E& value) {
+        E* e = nullptr;
+        check(elementStatus(i, &e), elementName());
+        check(ElementOf<E>::assign(e, &value), ElementOf<E>::kAssignName);
+    }
+    void set(size_type i, const E& value, std::error_code& ec) noexcept {
+        E* e = nullptr;
+        if (check(elementStatus(i, &e), ec)) {
+            check(ElementOf<E>::assign(e, &value), ec);
+        }
+    }
+
+    /// Gives element i the record a layer object holds (a ti view or window
+    /// record).
+    template <class T, class = std::enable_if_t<HoldsRecord<T, E>::value>>
+    void set(size_type i, const T& value) {
+        set(i, recordOf(value));
+    }
+
+    /// Element i's record, writable, for C calls that change an element in
+    /// place (window and transform operations). Never assign a record to it
+    /// (that would bypass the element's copy): use set().
+    E* element(size_type i) {
+        E* e = nullptr;
+        check(elementStatus(i, &e), elementName());
+        return e;
+    }
+    E* element(size_type i, std::error_code& ec) noexcept {
+        E* e = nullptr;
+        return check(elementStatus(i, &e), ec) ? e : nullptr;
+    }
+
+    /// The C vector, for the calls this layer does not cover; made (empty,
+    /// by the family's new) if this one holds none yet.
+    c_type* c() {
+        check(ensure(), Ops::op_new_name);
+        return p_;
+    }
+    /// The C vector, or null while this one holds none (default-constructed,
+    /// moved from, reset, never added to).
+    const c_type* c() const noexcept { return p_; }
+
+protected:
+    using Family = Ops;
+
+    /// Makes the heap vector on first use.
+    int32_t ensure() noexcept { return p_ != nullptr ? 0 : Ops::op_new(&p_); }
+
+    /// The first and end pointers (getBeginEnd, or getBeginEndConst for
+    /// read-only ones); a vector without storage has null ones.
+    template <class P>
+    int32_t rangeStatus(P* first, P* last) const noexcept {
+        if (p_ == nullptr) {
+            return 0;
+        }
+        if constexpr (std::is_const_v<std::remove_pointer_t<P>>) {
+            return Ops::op_getBeginEndConst(p_, first, last);
+        } else {
+            return Ops::op_getBeginEnd(p_, first, last);
+        }
+    }
+    template <class P>
+    void readRange(P* first, P* last) const {
+        if constexpr (std::is_const_v<std::remove_pointer_t<P>>) {
+            check(rangeStatus(first, last), Ops::op_getBeginEndConst_name);
+        } else {
+            check(rangeStatus(first, last), Ops::op_getBeginEnd_name);
+        }
+    }
+
+    /// Element i: getElement for plain vectors. The shareable family has no
+    /// such operation: the index is held against the vector's range, and
+    /// one outside it gives the engine's status for that,
+    /// CSYS_STATUS_OUT_OF_RANGE, as does any index of a vector without
+    /// storage.
+    template <class P>
+    int32_t elementStatus(size_type i, P* e) const noexcept {
+        if (p_ == nullptr) {
+            return CSYS_STATUS_OUT_OF_RANGE;
+        }
+        if constexpr (F == VectorFlavour::PLAIN) {
+            if constexpr (std::is_const_v<std::remove_pointer_t<P>>) {
+                return Ops::op_getElementConst(p_, engineIndex(i), e);
+            } else {
+                return Ops::op_getElement(p_, engineIndex(i), e);
+            }
+        } else {
+            P first = nullptr;
+            P last = nullptr;
+            const int32_t status = rangeStatus(&first, &last);
+            if (status < 0) {
+                return status;
+            }
+            if (i >= static_cast<size_type>(last - first)) {
+                return CSYS_STATUS_OUT_OF_RANGE;
+            }
+            *e = first + i;
+            return 0;
+        }
+    }
+    static constexpr const char* elementName() noexcept {
+        if constexpr (F == VectorFlavour::PLAIN) {
+            return Ops::op_getElement_name;
+        } else {
+            return Ops::op_getBeginEnd_name;
+        }
+    }
+
+    /// An element, as the throwing forms hand it out.
+    template <class P>
+    P checkedElement(size_type i) const {
+        P e = nullptr;
+        check(elementStatus(i, &e), elementName());
+        return e;
+    }
+
+    /// The record a layer object holds: a view's or window record's own,
+    /// a ti::Vector's C vector, or for one that holds none yet (its c() is
+    /// null) an empty C vector made in a temporary that lives to the end of
+    /// the full expression.
+    template <class T>
+    static const E& recordOf(const T& value) noexcept {
+        return *value.c();
+    }
+    template <class Inner>
+    static const E& recordOf(const Vector<Inner>& value, Vector<Inner>&& empty = Vector<Inner>()) {
+        return value.c() != nullptr ? *value.c() : *empty.c();
+    }
+
+    c_type* p_ = nullptr;
+
+private:
+    int32_t assignStatus(const BasicVector& other) noexcept {
+        if (other.p_ == nullptr) {  // the engine's assign of an empty vector
+            return p_ != nullptr ? Ops::op_assignElements(p_, nullptr, 0) : 0;
+        }
+        const int32_t status = ensure();
+        return status < 0 ? status : Ops::op_assign(p_, other.p_);
+    }
+    int32_t assignElementsStatus(const E* first, size_type count) noexcept {
+        const int32_t status = ensure();
+        return status < 0 ? status : Ops::op_assignElements(p_, first, engineIndex(count));
+    }
+    int32_t resetStatus() noexcept { return Ops::op_delete(&p_); }
+    int32_t pushBackStatus(const E& value) noexcept {
+        const int32_t status = ensure();
+        return status < 0 ? status : Ops::op_pushBack(p_, &value);
+    }
+    int32_t reserveStatus(size_type count) noexcept {
+        const int32_t status = ensure();
+        return status < 0 ? status : Ops::op_reserve(p_, engineIndex(count));
+    }
+    int32_t resizeStatus(size_type count) noexcept {
+        if (p_ == nullptr && count == 0) {
+            return 0;
+        }
+        const int32_t status = ensure();
+        return status < 0 ? status : Ops::op_resize(p_, engineIndex(count));
+    }
+};
+
+}  // namespace detail
+
+/// A plain typed vector of E (`cstd_vector_<T>`) as a container.
+template <class E>
+class Vector : public detail::BasicVector<E, detail::VectorFlavour::PLAIN> {
+    using Base = detail::BasicVector<E, detail::VectorFlavour::PLAIN>;
+    using Ops = typename Base::Family;
+
+public:
+    using Base::Base;
+    using typename Base::const_iterator;
+    using typename Base::const_reference;
+    using typename Base::iterator;
+    using typename Base::reference;
+    using typename Base::size_type;
+    Vector() noexcept = default;
+
+    /// count empty elements (resize).
+    explicit Vector(size_type count) { this->resize(count); }
+
+    /// Element i (getElement); an index out of range throws ti::Error with
+    /// the engine's CSYS_STATUS_OUT_OF_RANGE. at() is the same.
+    reference operator[](size_type i) { return *this->template checkedElement<iterator>(i); }
+    const_reference operator[](size_type i) const { return *this->template checkedElement<const_iterator>(i); }
+    reference at(size_type i) { return (*this)[i]; }
+    const_reference at(size_type i) const { return (*this)[i]; }
+    /// Element i, or null (ec set) when i is out of range.
+    iterator at(size_type i, std::error_code& ec) noexcept {
+        iterator e = nullptr;
+        return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
+    }
+    const_iterator at(size_type i, std::error_code& ec) const noexcept {
+        const_iterator e = nullptr;
+        return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
+    }
+
+    /// Inserts a copy of value before pos (insertElement); returns the
+    /// copy's position. value may be an element of this vector.
+    iterator insert(const_iterator pos, const E& value) {
+        const intptr_t index = indexOf(pos);
+        detail::check(insertStatus(index, &value, 1, true), Ops::op_insertElement_name);
+        return positionAt(index);
+    }
+    iterator insert(const_iterator pos, const E& value, std::error_code& ec) noexcept {
+        const intptr_t index = indexOf(pos);
+        return detail::check(insertStatus(index, &value, 1, true), ec) ? positionAt(index) : nullptr;
+    }
+    /// Inserts copies of the elements [first, last) before pos (insert);
+    /// returns the first copy's position.
+    iterator insert(const_iterator pos, const E* first, const E* last) {
+        const intptr_t index = indexOf(pos);
+        detail::check(insertStatus(index, first, last - first, false), Ops::op_insert_name);
+        return positionAt(index);
+    }
+    iterator insert(const_iterator pos, const E* first, const E* last, std::error_code& ec) noexcept {
+        const intptr_t index = indexOf(pos);
+        return detail::check(insertStatus(index, first, last - first, false), ec) ? positionAt(index) : nullptr;
+    }
+
+    /// Ends and removes the element at pos (eraseElement) or the elements
+    /// [first, last) (erase); returns the position after them.
+    iterator erase(const_iterator pos) {
+        const intptr_t index = indexOf(pos);
+        detail::check(eraseStatus(index, 1), Ops::op_eraseElement_name);
+        return positionAt(index);
+    }
+    iterator erase(const_iterator pos, std::error_code& ec) noexcept {
+        const intptr_t index = indexOf(pos);
+        return detail::check(eraseStatus(index, 1), ec) ? positionAt(index) : nullptr;
+    }
+    iterator erase(const_iterator first, const_iterator last) {
+        const intptr_t index = indexOf(first);
+        detail::check(eraseStatus(index, last - first), Ops::op_erase_name);
+        return positionAt(index);
+    }
+    iterator erase(const_iterator first, const_iterator last, std::error_code& ec) noexcept {
+        const intptr_t index = indexOf(first);
+        return detail::check(eraseStatus(index, last - first), ec) ? positionAt(index) : nullptr;
+    }
+
+    /// Ends and removes the last element (popBack).
+    void pop_back() { detail::check(popBackStatus(), Ops::op_popBack_name); }
+    void pop_back(std::error_code& ec) noexcept { detail::check(popBackStatus(), ec); }
+
+    /// Ends and removes every element; the capacity stays (clear).
+    void clear() { detail::check(clearStatus(), Ops::op_clear_name); }
+    void clear(std::error_code& ec) noexcept { detail::check(clearStatus(), ec); }
+
+    /// Appends copies of the other's elements (append).
+    void append(const Vector& other) { detail::check(appendStatus(other), Ops::op_append_name); }
+    void append(const Vector& other, std::error_code& ec) noexcept { detail::check(appendStatus(other), ec); }
+
+private:
+    // The index of a position: positions are pointers into the elements,
+    // and a vector without storage has only the null position.
+    intptr_t indexOf(const_iterator pos) const noexcept {
+        const E* first = nullptr;
+        const E* last = nullptr;
+        return this->rangeStatus(&first, &last) < 0 ? -1 : pos - first;
+    }
+    // The position of an index once the storage may have moved.
+    iterator positionAt(intptr_t index) noexcept {
+        iterator first = nullptr;
+        iterator last = nullptr;
+        return this->rangeStatus(&first, &last) < 0 || first == nullptr ? first : first + index;
+    }
+    int32_t insertStatus(intptr_t index, const E* first, std::ptrdiff_t count, bool one) noexcept {
+        const int32_t status = this->ensure();
+        if (status < 0) {
+            return status;
+        }
+        return one ? Ops::op_insertElement(this->p_, index, first) : Ops::op_insert(this->p_, index, first, count);
+    }
+    int32_t eraseStatus(intptr_t index, std::ptrdiff_t count) noexcept {
+        if (this->p_ == nullptr) {
+            return count == 0 ? 0 : CSYS_STATUS_OUT_OF_RANGE;
+        }
+        return count == 1 ? Ops::op_eraseElement(this->p_, index) : Ops::op_erase(this->p_, index, count);
+    }
+    int32_t popBackStatus() noexcept {
+        return this->p_ != nullptr ? Ops::op_popBack(this->p_) : CSYS_STATUS_OUT_OF_RANGE;
+    }
+    int32_t clearStatus() noexcept { return this->p_ != nullptr ? Ops::op_clear(this->p_) : 0; }
+    int32_t appendStatus(const Vector& other) noexcept {
+        if (other.p_ == nullptr) {
+            return 0;
+        }
+        const int32_t status = this->ensure();
+        return status < 0 ? status : Ops::op_append(this->p_, other.p_);
+    }
+};
+
+/// A shareable typed vector of E (`cstd_vector_<T>Shareable`) as a
+/// container. Its family has no getElement, insert, erase or popBack:
+/// elements are reached through its range, and a change in the middle goes
+/// through a plain vector (assign from one).
+template <class E>
+class ShareableVector : public detail::BasicVector<E, detail::VectorFlavour::SHAREABLE> {
+    using Base = detail::BasicVector<E, detail::VectorFlavour::SHAREABLE>;
+    using Ops = typename Base::Family;
+
+public:
+    using Base::assign;
+    using Base::Base;
+    using typename Base::const_iterator;
+    using typename Base::const_reference;
+    using typename Base::iterator;
+    using typename Base::reference;
+    using typename Base::size_type;
+    ShareableVector() noexcept = default;
+
+    /// A shareable vector with copies of a plain vector's elements
+    /// (assignVector).
+    explicit ShareableVector(const Vector<E>& plain) { assign(plain); }
+    ShareableVector(const Vector<E>& plain, std::error_code& ec) noexcept { assign(plain, ec); }
+
+    /// Replaces the elements with copies of a plain vector's (assignVector).
+    void assign(const Vector<E>& plain) { detail::check(assignVectorStatus(plain), Ops::op_assignVector_name); }
+    void assign(const Vector<E>& plain, std::error_code& ec) noexcept {
+        detail::check(assignVectorStatus(plain), ec);
+    }
+
+    /// Element i, from the vector's range (getBeginEnd); an index out of
+    /// range throws ti::Error with CSYS_STATUS_OUT_OF_RANGE. at() is the same.
+    reference operator[](size_type i) { return *this->template checkedElement<iterator>(i); }
+    const_reference operator[](size_type i) const { return *this->template checkedElement<const_iterator>(i); }
+    reference at(size_type i) { return (*this)[i]; }
+    const_reference at(size_type i) const { return (*this)[i]; }
+    iterator at(size_type i, std::error_code& ec) noexcept {
+        iterator e = nullptr;
+        return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
+    }
+    const_iterator at(size_type i, std::error_code& ec) const noexcept {
+        const_iterator e = nullptr;
+        return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
+    }
+
+    /// Ends every element and releases the element storage (reset: unlike a
+    /// plain vector's clear, the capacity goes too).
+    void clear() { detail::check(clearStatus(), Ops::op_reset_name); }
+    void clear(std::error_code& ec) noexcept { detail::check(clearStatus(), ec); }
+
+    /// The type's name, its identity for queryInterfaceByTypename
+    /// (getTypename of its interface table: the same constant for every
+    /// vector of the type).
+    static const cstd_utf16* typeName() noexcept {
+        const cstd_utf16* name = nullptr;
+        (void)Ops::entry_getTypename(nullptr, &name);  // stores the name and returns 0, object or not
+        return name;
+    }
+
+private:
+    int32_t assignVectorStatus(const Vector<E>& plain) noexcept {
+        if (plain.c() == nullptr) {  // as assignVector of an empty vector
+            return this->p_ != nullptr ? Ops::op_assignElements(this->p_, nullptr, 0) : 0;
+        }
+        const int32_t status = this->ensure();
+        return status < 0 ? status : Ops::op_assignVector(this->p_, plain.c());
+    }
+    int32_t clearStatus() noexcept { return this->p_ != nullptr ? Ops::op_reset(this->p_) : 0; }
+};
+
+}  // namespace ti
+
+#endif
