@@ -10,7 +10,7 @@ GUIDE = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "guide.md")
 
 def test_the_guide_session_runs():
     text = open(GUIDE).read()
-    section = text[text.index("## From Python") :]
+    section = text[re.search(r"^## (\d+\. )?From Python$", text, re.M).start() :]
     blocks = re.findall(r"```python\n(.*?)```", section, re.S)
     assert blocks, "no session in the guide's Python section"
     parser = doctest.DocTestParser()
