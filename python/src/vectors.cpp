@@ -5,10 +5,13 @@
 // ViewVector8ConstVectorShareable), one template stamped for every element
 // type of the name tables and both families. Each Python vector keeps,
 // next to every element, the owner of its pixels.
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "typedimage/vectors.def"
