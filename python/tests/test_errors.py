@@ -57,6 +57,9 @@ ARGUMENT_CASES = [
     ("window of an SImage", lambda: ti.window_from_legacy(ti.SImage.create(1, 1)), TypeError, "USImage"),
     ("copy target type", lambda: ti.Image.create(1, 1).copy(ti.SImage.create(1, 1)), TypeError, "target"),
     ("vector items", lambda: ti.ViewVector8([1]), TypeError, "View"),
+    ("vector of vectors items", lambda: ti.ViewVector8ConstVector([_view()]), TypeError, "ViewVector8Const"),
+    ("shareable vector items", lambda: ti.WindowVector8Shareable([_view()]), TypeError, "WindowRecord"),
+    ("negative vector size", lambda: ti.ViewVector8Shareable().resize(-1), ValueError, "count must not be negative"),
     ("binary start bit", lambda: ti.BImage.make(np.zeros((1, 2), np.uint8), 4, 8), ValueError, "bit"),
     ("binary row bytes", lambda: ti.BImage.make(np.zeros((1, 2), np.uint8), 10, 7), ValueError, "can't hold"),
 ]

@@ -68,17 +68,34 @@ def _window_vector_element(a):
     return ti.WindowVector8Const([ti.View(a).window_record()[0]])[0]
 
 
+def _shareable_vector(a):
+    return ti.WindowVector8ConstShareable([ti.View(a).window_record()[0]])
+
+
+def _shareable_element(a):
+    return ti.ViewVector8Shareable.from_vector(ti.ViewVector8([ti.View(a)]))[0]
+
+
+def _vector_of_vectors(a):
+    return ti.ViewVector8ConstVector([ti.ViewVector8Const([ti.View(a)])])
+
+
+def _vector_of_vectors_element(a):
+    return ti.ViewVector8ConstVectorShareable([ti.ViewVector8Const([ti.View(a)])]).copy()[0]
+
+
 # Each case makes, from a 4x4 uint8 array, an object that must keep working
 # after the array and every intermediate object are gone.
 CASES = [_view_of, _window_array, _buffer, _record, _record_window, _record_array, _bridged, _bridged_window,
          _window_record_array, _packed, _vector_element, _vector,
-         _window_vector_element]
+         _window_vector_element, _shareable_vector, _shareable_element, _vector_of_vectors,
+         _vector_of_vectors_element]
 
 
 def _pixels(obj):
     """What the object shows of the array, read after the array is dropped."""
-    if isinstance(obj, ti.ViewVector8Const):
-        return obj[0].array()
+    while hasattr(obj, "append"):  # a typed vector: its first element
+        obj = obj[0]
     if isinstance(obj, (ti.View, ti.Image, ti.WindowRecord)):
         return np.asarray(obj.array())
     return np.asarray(obj)

@@ -2,7 +2,10 @@
 thread gets to run. Shown without any duration: with a switch interval of
 a minute the GIL changes hands only where a thread lets it go, so a spinner
 that advances during an operation proves the operation let it go, and an
-operation that keeps the GIL never sees the spinner advance."""
+operation that keeps the GIL never sees the spinner advance. On a loaded
+machine the spinner may not be woken in time during one run, so an
+operation gets many runs to show it (stopping at the first that does); the
+control runs as many times and must never see the spinner move."""
 
 import sys
 import threading
@@ -13,8 +16,10 @@ import pytest
 
 import typedimage as ti
 
-# Large enough that each operation outlasts the wake-up of the spinner.
+# Large enough that each operation usually outlasts the wake-up of the
+# spinner; TRIES runs for those that don't.
 N = 4096
+TRIES = 200
 
 
 def _spinner_advanced(op, tries):
@@ -70,7 +75,7 @@ def _bulk_cases():
 @pytest.mark.parametrize("index", range(len(_bulk_cases())), ids=[c[0] for c in _bulk_cases()])
 def test_bulk_operations_release_the_gil(index):
     name, op, releases = _bulk_cases()[index]
-    seen = _spinner_advanced(op, 20)
+    seen = _spinner_advanced(op, TRIES)
     if releases:
         assert seen > 0, name + " kept the GIL"
     else:
