@@ -21,7 +21,7 @@ void registerSide(int side) {
         const Surface s = byteSurface(side, 1, 0);
         ti::View<std::uint8_t> view = ti::View<std::uint8_t>::wrap(s.base, s.width, s.rows, s.pitch);
         const int32_t half = side / 2;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             benchmark::DoNotOptimize(view.window(1, 1, half, half));
             benchmark::DoNotOptimize(view.window(-1, half, side, side));
             benchmark::ClobberMemory();
@@ -38,7 +38,7 @@ void registerSide(int side) {
         }
         const int32_t half = side / 2;
         int32_t clipped = 0;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             if (cimg_image8_window(&view, 1, 1, half, half, &clipped) < 0) state.SkipWithError("window failed");
             benchmark::DoNotOptimize(clipped);
             if (cimg_image8_window(&view, -1, half, side, side, &clipped) < 0)
@@ -54,7 +54,7 @@ void registerSide(int side) {
         const Surface s = byteSurface(side, 1, 0);
         ti::ConstView<std::uint8_t> view = ti::View<std::uint8_t>::wrap(s.base, s.width, s.rows, s.pitch);
         view.window(kWindowX, kWindowY, side, side);
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             const ti::ConstWindow<std::uint8_t> window = view.pixels();
             uint32_t sum = 0;
             const int32_t height = window.height();
@@ -74,7 +74,7 @@ void registerSide(int side) {
             state.SkipWithError("view failed");
             return;
         }
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             cimg_windowConst window{};
             if (cimg_windowConst_init(&window, reinterpret_cast<const cimg_imageConst*>(&view)) < 0) {
                 state.SkipWithError("cimg_windowConst_init failed");
@@ -100,7 +100,7 @@ void registerSide(int side) {
         ti::ImageRef<csImage> window =
             ti::ImageRef<csImage>::window(&whole, csIRegion{kWindowX, kWindowY, side, side});
         std::uint8_t value = 0;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             window.set(++value);
             benchmark::ClobberMemory();
         }
@@ -110,7 +110,7 @@ void registerSide(int side) {
         const Surface s = byteSurface(side, 1, 0);
         csImage window = windowRecord<csImage>(s, side);
         std::uint8_t value = 0;
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             csImageSet(&window, ++value);
             benchmark::ClobberMemory();
         }

@@ -29,7 +29,7 @@ cimg_window8 sampleRecord() {
 void registerCxxVectors() {
     add(Case::cxx_vector_pushBack, kOurs, kCount, [](benchmark::State& state) {
         const cimg_window8 record = sampleRecord();
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             ti::Vector<cimg_window8> v;
             for (int i = 0; i < kCount; ++i) {
                 v.push_back(record);
@@ -40,7 +40,7 @@ void registerCxxVectors() {
     });
     add(Case::cxx_vector_pushBack, "c_calls", kCount, [](benchmark::State& state) {
         const cimg_window8 record = sampleRecord();
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             cstd_vector_cimg_window8* v = nullptr;
             bool failed = cstd_vector_cimg_window8_new(&v) < 0;
             for (int i = 0; i < kCount && !failed; ++i) {
@@ -58,7 +58,7 @@ void registerCxxVectors() {
 
     add(Case::cxx_vector_getElement, kOurs, kCount, [](benchmark::State& state) {
         const ti::Vector<cimg_window8> v(static_cast<std::size_t>(kCount));
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             int64_t sum = 0;
             for (std::size_t i = 0; i < static_cast<std::size_t>(kCount); ++i) {
                 sum += v[i].width;
@@ -70,7 +70,7 @@ void registerCxxVectors() {
     add(Case::cxx_vector_getElement, "c_calls", kCount, [](benchmark::State& state) {
         const ti::Vector<cimg_window8> held(static_cast<std::size_t>(kCount));
         const cstd_vector_cimg_window8* v = held.c();
-        for (auto _ : state) {
+        for (auto _ : measured(state)) {
             int64_t sum = 0;
             for (intptr_t i = 0; i < kCount; ++i) {
                 const cimg_window8* e = nullptr;
