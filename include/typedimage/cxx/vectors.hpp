@@ -494,14 +494,18 @@ public:
     /// Element i (getElement); an index out of range throws ti::Error with
     /// the engine's CSYS_STATUS_OUT_OF_RANGE. at() is the same.
     reference operator[](size_type i) { return *this->template checkedElement<iterator>(i); }
+    /// The same, for a read-only vector.
     const_reference operator[](size_type i) const { return *this->template checkedElement<const_iterator>(i); }
+    /// The same as operator[].
     reference at(size_type i) { return (*this)[i]; }
+    /// The same as operator[], for a read-only vector.
     const_reference at(size_type i) const { return (*this)[i]; }
     /// Element i, or null (ec set) when i is out of range.
     iterator at(size_type i, std::error_code& ec) noexcept {
         iterator e = nullptr;
         return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     const_iterator at(size_type i, std::error_code& ec) const noexcept {
         const_iterator e = nullptr;
         return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
@@ -514,6 +518,7 @@ public:
         detail::check(insertStatus(index, &value, 1, true), Ops::op_insertElement_name);
         return positionAt(index);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     iterator insert(const_iterator pos, const E& value, std::error_code& ec) noexcept {
         const intptr_t index = indexOf(pos);
         return detail::check(insertStatus(index, &value, 1, true), ec) ? positionAt(index) : nullptr;
@@ -525,6 +530,7 @@ public:
         detail::check(insertStatus(index, first, last - first, false), Ops::op_insert_name);
         return positionAt(index);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     iterator insert(const_iterator pos, const E* first, const E* last, std::error_code& ec) noexcept {
         const intptr_t index = indexOf(pos);
         return detail::check(insertStatus(index, first, last - first, false), ec) ? positionAt(index) : nullptr;
@@ -537,15 +543,18 @@ public:
         detail::check(eraseStatus(index, 1), Ops::op_eraseElement_name);
         return positionAt(index);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     iterator erase(const_iterator pos, std::error_code& ec) noexcept {
         const intptr_t index = indexOf(pos);
         return detail::check(eraseStatus(index, 1), ec) ? positionAt(index) : nullptr;
     }
+    /// Ends and removes the elements [first, last) (erase); returns the position after them.
     iterator erase(const_iterator first, const_iterator last) {
         const intptr_t index = indexOf(first);
         detail::check(eraseStatus(index, last - first), Ops::op_erase_name);
         return positionAt(index);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     iterator erase(const_iterator first, const_iterator last, std::error_code& ec) noexcept {
         const intptr_t index = indexOf(first);
         return detail::check(eraseStatus(index, last - first), ec) ? positionAt(index) : nullptr;
@@ -553,14 +562,17 @@ public:
 
     /// Ends and removes the last element (popBack).
     void pop_back() { detail::check(popBackStatus(), Ops::op_popBack_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void pop_back(std::error_code& ec) noexcept { detail::check(popBackStatus(), ec); }
 
     /// Ends and removes every element; the capacity stays (clear).
     void clear() { detail::check(clearStatus(), Ops::op_clear_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void clear(std::error_code& ec) noexcept { detail::check(clearStatus(), ec); }
 
     /// Appends copies of the other's elements (append).
     void append(const Vector& other) { detail::check(appendStatus(other), Ops::op_append_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void append(const Vector& other, std::error_code& ec) noexcept { detail::check(appendStatus(other), ec); }
 
 private:
@@ -625,10 +637,12 @@ public:
     /// A shareable vector with copies of a plain vector's elements
     /// (assignVector).
     explicit ShareableVector(const Vector<E>& plain) { assign(plain); }
+    /// The same, reporting a failure through ec instead of throwing.
     ShareableVector(const Vector<E>& plain, std::error_code& ec) noexcept { assign(plain, ec); }
 
     /// Replaces the elements with copies of a plain vector's (assignVector).
     void assign(const Vector<E>& plain) { detail::check(assignVectorStatus(plain), Ops::op_assignVector_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void assign(const Vector<E>& plain, std::error_code& ec) noexcept {
         detail::check(assignVectorStatus(plain), ec);
     }
@@ -636,13 +650,18 @@ public:
     /// Element i, from the vector's range (getBeginEnd); an index out of
     /// range throws ti::Error with CSYS_STATUS_OUT_OF_RANGE. at() is the same.
     reference operator[](size_type i) { return *this->template checkedElement<iterator>(i); }
+    /// The same, for a read-only vector.
     const_reference operator[](size_type i) const { return *this->template checkedElement<const_iterator>(i); }
+    /// The same as operator[].
     reference at(size_type i) { return (*this)[i]; }
+    /// The same as operator[], for a read-only vector.
     const_reference at(size_type i) const { return (*this)[i]; }
+    /// The same, reporting a failure through ec instead of throwing.
     iterator at(size_type i, std::error_code& ec) noexcept {
         iterator e = nullptr;
         return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     const_iterator at(size_type i, std::error_code& ec) const noexcept {
         const_iterator e = nullptr;
         return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
@@ -651,6 +670,7 @@ public:
     /// Ends every element and releases the element storage (reset: unlike a
     /// plain vector's clear, the capacity goes too).
     void clear() { detail::check(clearStatus(), Ops::op_reset_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void clear(std::error_code& ec) noexcept { detail::check(clearStatus(), ec); }
 
     /// The type's name, its identity for queryInterfaceByTypename
