@@ -3845,7 +3845,9 @@ TI_API csVImage* csVImageAssign(csVImage** slot, csVImage* value);
  * @brief Reads the pixel at (x, y) as an int, through the record's type. No check of the coordinates.
  *
  * Conversions: 8 and 16-bit unsigned zero-extended, 16-bit signed sign-extended, 32-bit
- * unsigned as its bit pattern, float truncated toward zero, binary 0 or 1.
+ * unsigned as its bit pattern, float truncated toward zero, binary 0 or 1. A float outside
+ * the int range saturates: INT_MAX from 2^31 up (+infinity included), INT_MIN below -2^31
+ * (-infinity included), 0 for NaN.
  * @param image the record; must not be null.
  * @param x image x, which must lie in the region (not checked).
  * @param y image y, which must lie in the region (not checked).
