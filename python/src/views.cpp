@@ -30,17 +30,22 @@ py::array view_array(ViewCore& v, py::handle self) {
                       static_cast<int64_t>(w.pitchPixels) * w.pixelSize, self, v.readonly);
 }
 
-py::buffer_info view_buffer(ViewCore& v) {
-    cimg_windowConst w{};
-    check("View buffer", cimg_windowConst_init(&w, reinterpret_cast<const cimg_imageConst*>(&v.record)));
-    return v.visit([&](auto*, auto tag) {
-        using P = typename decltype(tag)::type;
-        return py::buffer_info(
-            const_cast<void*>(w.firstPixel), sizeof(P), py::format_descriptor<P>::format(), 2,
-            {static_cast<py::ssize_t>(w.height), static_cast<py::ssize_t>(w.width)},
-            {static_cast<py::ssize_t>(w.pitchPixels) * w.pixelSize, static_cast<py::ssize_t>(sizeof(P))},
-            v.readonly);
-    });
+// The buffer protocol of View: the buffer of view.array(), so that a view
+// without pixels or a read-only view refused a writable buffer raises the
+// same error as array() does. A slot of the type, called from C: no C++
+// exception may leave it.
+int view_getbuffer(PyObject* self, Py_buffer* buffer, int flags) {
+    buffer->obj = nullptr;
+    try {
+        py::handle h(self);
+        py::object array = view_array(h.cast<ViewCore&>(), h);
+        return PyObject_GetBuffer(array.ptr(), buffer, flags);
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (...) {
+        set_error_from_current();
+    }
+    return -1;
 }
 
 std::unique_ptr<ViewCore> make_view(const py::array& array, bool readonly) {
@@ -132,9 +137,11 @@ identity transform. numpy.asarray(view) and view.array() give the window's
 pixels as an array over the same memory, which keeps the view alive; a
 read-only view gives read-only arrays.
 )doc");
+    auto* view_type = reinterpret_cast<PyTypeObject*>(view.ptr());
+    view_type->tp_as_buffer->bf_getbuffer = view_getbuffer;
+    view_type->tp_as_buffer->bf_releasebuffer = nullptr;
     view.def(py::init([](const py::array& array, bool readonly) { return make_view(array, readonly); }),
              py::arg("array"), py::arg("readonly") = false)
-        .def_buffer([](ViewCore& v) { return view_buffer(v); })
         .def_property_readonly(
             "readonly", [](const ViewCore& v) { return v.readonly; }, "Whether the pixels are read-only.")
         .def_property_readonly(
