@@ -547,6 +547,12 @@ py::object view_to_legacy(py::object self, bool entire) {
             } else {
                 check("to_legacy", ViewBridge<Self>::generate(view, r->rec, &r->client));
             }
+            if (r->rec->typeDesc == nullptr) {
+                // An unbound view sets only the region: a record of no pixels, (0, 0, 0, 0), that
+                // every operation can take.
+                static typename Legacy<R>::Pixel no_pixels{};
+                if (!Legacy<R>::Make(0, 0, 0, &no_pixels, r->rec)) raise_no_memory("to_legacy");
+            }
             return py::cast(std::move(r));
         } else {
             throw py::type_error("to_legacy: no legacy record for views of dtype " +

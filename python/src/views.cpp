@@ -152,6 +152,15 @@ read-only view gives read-only arrays.
             "array", [](py::object self) { return view_array(self.cast<ViewCore&>(), self); },
             "The window's pixels as a NumPy array over the same memory; keeps the view alive.")
         .def(
+            "__array__",
+            [](py::object self, py::object dtype, py::object /*copy*/) {
+                py::object a = view_array(self.cast<ViewCore&>(), self);
+                return dtype.is_none() ? a : a.attr("astype")(dtype);
+            },
+            py::arg("dtype") = py::none(), py::arg("copy") = py::none(),
+            "The window's pixels for numpy.asarray when the buffer can't be had: the same as array(), and "
+            "its errors.")
+        .def(
             "copy", [](ViewCore& v, bool readonly) { return copy_view(v, readonly); }, py::arg("readonly") = false,
             "A second view of the same pixels, window and transform (read-only if this one is or readonly is "
             "asked for).")
