@@ -88,10 +88,14 @@ struct VectorObj {
         return n;
     }
     // index as Python reads it (negative from the end); IndexError outside.
-    intptr_t index(intptr_t i) {
+    intptr_t index(const std::string& what, intptr_t i) {
         const intptr_t n = size();
+        const intptr_t given = i;
         if (i < 0) i += n;
-        if (i < 0 || i >= n) throw py::index_error("vector index out of range");
+        if (i < 0 || i >= n) {
+            throw py::index_error(what + ": index " + std::to_string(given) + " is out of range for " +
+                                  std::to_string(n) + " elements");
+        }
         return i;
     }
     // The element at a checked index: through getElement where the family
@@ -285,8 +289,8 @@ void bind_vector(py::module_& m) {
         .def("__len__", [](Obj& o) { return o.size(); })
         .def(
             "__getitem__",
-            [](Obj& o, intptr_t i) {
-                i = o.index(i);
+            [name](Obj& o, intptr_t i) {
+                i = o.index(name + ".__getitem__", i);
                 return item_of<E>("__getitem__", o.at("__getitem__", i), o.owners[static_cast<size_t>(i)]);
             },
             py::arg("index"))
@@ -308,8 +312,8 @@ void bind_vector(py::module_& m) {
             py::arg("slice"))
         .def(
             "__setitem__",
-            [](Obj& o, intptr_t i, py::handle v) {
-                i = o.index(i);
+            [name](Obj& o, intptr_t i, py::handle v) {
+                i = o.index(name + ".__setitem__", i);
                 Source<E> s = source_of<E>(v);
                 assign_element<E>("__setitem__", o.at_mut("__setitem__", i), s.element);
                 o.owners[static_cast<size_t>(i)] = std::move(s.owner);
@@ -327,7 +331,7 @@ void bind_vector(py::module_& m) {
         cls.def(
                "__delitem__",
                [name](Obj& o, intptr_t i) {
-                   i = o.index(i);
+                   i = o.index(name + ".__delitem__", i);
                    check((name + ".__delitem__").c_str(), Obj::O::op_eraseElement(&o.vec, i));
                    o.owners.erase(o.owners.begin() + i);
                },

@@ -3,6 +3,9 @@ with .status, .name and .text (BadArgumentError is a ValueError,
 NoMemoryError a MemoryError), and wrong arrays and arguments as TypeError,
 ValueError, OverflowError or IndexError naming the argument."""
 
+import subprocess
+import sys
+
 import numpy as np
 import pytest
 
@@ -53,7 +56,10 @@ ARGUMENT_CASES = [
     ("no whole-image bridge", lambda: ti.to_legacy(_view(np.uint16), entire=True), TypeError, "whole-image"),
     ("bridge of a record", lambda: ti.to_legacy(ti.Image.create(1, 1)), TypeError, "View or a WindowRecord"),
     ("window of an SImage", lambda: ti.window_from_legacy(ti.SImage.create(1, 1)), TypeError, "USImage"),
-    ("copy target type", lambda: ti.Image.create(1, 1).copy(ti.SImage.create(1, 1)), TypeError, "target"),
+    ("copy target type", lambda: ti.Image.create(1, 1).copy(ti.SImage.create(1, 1)), TypeError,
+     "Image.copy: target must be an Image or None"),
+    ("copy target article", lambda: ti.USImage.create(1, 1).copy(ti.Image.create(1, 1)), TypeError,
+     "USImage.copy: target must be a USImage or None"),
     ("vector items", lambda: ti.ViewVector8([1]), TypeError, "View"),
     ("vector of vectors items", lambda: ti.ViewVector8ConstVector([_view()]), TypeError, "ViewVector8Const"),
     ("shareable vector items", lambda: ti.WindowVector8Shareable([_view()]), TypeError, "WindowRecord"),
@@ -143,3 +149,22 @@ def test_failures_of_the_siblings(fail_call, case, operation, status, call, erro
     assert type(e) is error and (status == -1001 or e.status == status)
     assert isinstance(e, MemoryError) == (error is ti.NoMemoryError)
     assert isinstance(e, ValueError) == (error is ti.BadArgumentError)
+
+
+def test_import_without_numpy_says_what_is_needed():
+    code = ("import sys\nsys.modules['numpy'] = None\n"
+            "try:\n    import typedimage\nexcept ImportError as e:\n    print(type(e).__name__, e)")
+    run = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=120)
+    assert run.returncode == 0, run.stderr
+    assert "ImportError typedimage needs NumPy" in run.stdout and "python3-numpy" in run.stdout
+
+
+@pytest.mark.parametrize("call,where", [
+    (lambda: ti.View(np.zeros((2, 2), np.uint8)).window(0, 0, -1, 1), "View.window: "),
+    (lambda: ti.ViewVector8Shareable().resize(-1), "ViewVector8Shareable.resize: "),
+    (lambda: ti.WindowVector16().__delitem__(0), "WindowVector16"),
+], ids=["view", "shareable vector", "plain vector"])
+def test_messages_start_with_the_python_name(call, where):
+    with pytest.raises(Exception) as caught:
+        call()
+    assert str(caught.value).startswith(where)
