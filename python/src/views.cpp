@@ -3,7 +3,6 @@
 #include <string>
 
 #include "views.hpp"
-#include "xform.hpp"
 
 namespace tipy {
 
@@ -283,29 +282,29 @@ read-only view gives read-only arrays.
         .def(
             "image_from_client_xform",
             [](ViewCore& v) {
-                auto x = std::make_unique<Xform>();
-                TIPY_VIEW_CALL(v, "View.image_from_client_xform", getImageFromClientXform, &x->handle);
+                auto x = std::make_unique<ti::Xform>();
+                TIPY_VIEW_CALL(v, "View.image_from_client_xform", getImageFromClientXform, x->c());
                 return x;
             },
             "A handle sharing the view's image-from-client transform.")
         .def(
             "client_from_image_xform",
             [](ViewCore& v) {
-                auto x = std::make_unique<Xform>();
-                TIPY_VIEW_CALL(v, "View.client_from_image_xform", getClientFromImageXform, &x->handle);
+                auto x = std::make_unique<ti::Xform>();
+                TIPY_VIEW_CALL(v, "View.client_from_image_xform", getClientFromImageXform, x->c());
                 return x;
             },
             "A handle to a new transform, the inverse of the view's.")
         .def(
             "set_image_from_client_xform",
-            [](ViewCore& v, const Xform& x) {
-                TIPY_VIEW_CALL(v, "View.set_image_from_client_xform", setImageFromClientXform, &x.handle);
+            [](ViewCore& v, const ti::Xform& x) {
+                TIPY_VIEW_CALL(v, "View.set_image_from_client_xform", setImageFromClientXform, x.c());
             },
             py::arg("xform"), "The view shares the handle's transform.")
         .def(
             "set_client_from_image_xform",
-            [](ViewCore& v, const Xform& x) {
-                TIPY_VIEW_CALL(v, "View.set_client_from_image_xform", setClientFromImageXform, &x.handle);
+            [](ViewCore& v, const ti::Xform& x) {
+                TIPY_VIEW_CALL(v, "View.set_client_from_image_xform", setClientFromImageXform, x.c());
             },
             py::arg("xform"), "The view stores the inverse of the handle's transform.")
         .def(
