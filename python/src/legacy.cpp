@@ -16,12 +16,15 @@ namespace tipy {
 namespace {
 
 // A legacy record seen from Python. rec is the record the layer's owner
-// holds (a record block of the module, freed by ti::Image) or, for a
-// bridged record, `storage`; keep holds whatever owns the pixels and the
-// client data the record points to.
+// holds (a record block of the module, freed by ti::Image), the layer's
+// reference (a record bridged from a window record) or, for a record
+// bridged from a view, `storage`; keep holds whatever owns the pixels. The
+// object never moves (pybind11 holds it by its unique_ptr), so rec stays
+// valid.
 template <class R>
 struct Record {
     ti::Image<R> owner;
+    ti::ImageRef<R> ref;
     R* rec = nullptr;
     bool readonly = false;
     R storage{};
@@ -505,55 +508,41 @@ void bind_record(py::module_& m) {
     }
 }
 
-// The bridges of the name tables, as templates over their record types.
-template <class V>
-struct ViewBridge {};
-#define TIPY_VIEW_BRIDGE(NAME, KIND, L, T, SIZE, params)                         \
-    template <>                                                                  \
-    struct ViewBridge<cimg_image##T##Const> {                                    \
-        using Record = L;                                                        \
-        static int32_t generate params { return NAME(view, image, clientData); } \
-    };
-TI_BRIDGES_OF(view, TIPY_VIEW_BRIDGE)
-#undef TIPY_VIEW_BRIDGE
-
-template <class V>
-struct EntireBridge {};
-#define TIPY_ENTIRE_BRIDGE(NAME, KIND, L, T, SIZE, params)                       \
-    template <>                                                                  \
-    struct EntireBridge<cimg_image##T##Const> {                                  \
-        static int32_t generate params { return NAME(view, image, clientData); } \
-    };
-TI_BRIDGES_OF(entire, TIPY_ENTIRE_BRIDGE)
-#undef TIPY_ENTIRE_BRIDGE
+// The bridges are the C++ layer's: its stamps of the bridge table, by pixel
+// type (ti::detail::ViewBridge, EntireBridge, LegacyWindow) and its
+// toLegacy of a window record into a ti::ImageRef.
+template <class Bridge, class P>
+py::object bridged_view(py::object self, const ViewCore& v, const cimg_imageConst* view) {
+    using R = typename Bridge::Legacy;
+    auto r = std::make_unique<Record<R>>();
+    r->rec = &r->storage;
+    r->readonly = v.readonly;
+    r->keep = self;
+    check("to_legacy", Bridge::run(reinterpret_cast<const typename ti::detail::Family<P>::ConstView*>(view), r->rec,
+                                   &r->client));
+    if (r->rec->typeDesc == nullptr) {
+        // An unbound view sets only the region: a record of no pixels, (0, 0, 0, 0), that
+        // every operation can take.
+        static typename Legacy<R>::Pixel no_pixels{};
+        if (!Legacy<R>::Make(0, 0, 0, &no_pixels, r->rec)) raise_no_memory("to_legacy");
+    }
+    return py::cast(std::move(r));
+}
 
 py::object view_to_legacy(py::object self, bool entire) {
     ViewCore& v = self.cast<ViewCore&>();
-    return v.visit<true>([&](auto* view, auto) -> py::object {
-        using Self = std::remove_pointer_t<decltype(view)>;
-        if constexpr (requires { typename ViewBridge<Self>::Record; }) {
-            using R = typename ViewBridge<Self>::Record;
-            auto r = std::make_unique<Record<R>>();
-            r->rec = &r->storage;
-            r->readonly = v.readonly;
-            r->keep = self;
-            if (entire) {
-                if constexpr (requires { EntireBridge<Self>::generate; }) {
-                    check("to_legacy", EntireBridge<Self>::generate(view, r->rec, &r->client));
-                } else {
-                    throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
-                                         std::string(py::str(v.owner.attr("dtype"))));
-                }
+    return v.visit<true>([&](auto* view, auto tag) -> py::object {
+        using P = typename decltype(tag)::type;
+        const auto* untyped = reinterpret_cast<const cimg_imageConst*>(view);
+        if (entire) {
+            if constexpr (requires { typename ti::detail::EntireBridge<P>::Legacy; }) {
+                return bridged_view<ti::detail::EntireBridge<P>, P>(self, v, untyped);
             } else {
-                check("to_legacy", ViewBridge<Self>::generate(view, r->rec, &r->client));
+                throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
+                                     std::string(py::str(dtype_of_kind(v.kind))));
             }
-            if (r->rec->typeDesc == nullptr) {
-                // An unbound view sets only the region: a record of no pixels, (0, 0, 0, 0), that
-                // every operation can take.
-                static typename Legacy<R>::Pixel no_pixels{};
-                if (!Legacy<R>::Make(0, 0, 0, &no_pixels, r->rec)) raise_no_memory("to_legacy");
-            }
-            return py::cast(std::move(r));
+        } else if constexpr (requires { typename ti::detail::ViewBridge<P>::Legacy; }) {
+            return bridged_view<ti::detail::ViewBridge<P>, P>(self, v, untyped);
         } else {
             throw py::type_error("to_legacy: no legacy record for views of dtype " +
                                  std::string(py::str(dtype_of_kind(v.kind))));
@@ -563,19 +552,24 @@ py::object view_to_legacy(py::object self, bool entire) {
 
 py::object window_to_legacy(py::object self) {
     WindowCore& w = self.cast<WindowCore&>();
-#define TIPY_WINDOW_BRIDGE(NAME, KIND, L, T, SIZE, params)                    \
-    if (dtype_of_kind(w.kind).equal(dtype_of<typename Legacy<L>::Pixel>())) { \
-        auto r = std::make_unique<Record<L>>();                               \
-        r->rec = &r->storage;                                                 \
-        r->readonly = w.readonly;                                             \
-        r->keep = self;                                                       \
-        check("to_legacy", NAME(&w.record, r->rec));                          \
-        return py::cast(std::move(r));                                        \
-    }
-    TI_BRIDGES_OF(window, TIPY_WINDOW_BRIDGE)
-#undef TIPY_WINDOW_BRIDGE
-    throw py::type_error("to_legacy: no legacy record for window records of dtype " +
-                         std::string(py::str(dtype_of_kind(w.kind))));
+    return w.visit([&](auto*, auto tag) -> py::object {
+        using P = typename decltype(tag)::type;
+        if constexpr (requires { typename ti::detail::ViewBridge<P>::Legacy; }) {
+            using R = typename ti::detail::ViewBridge<P>::Legacy;
+            if constexpr (requires(const cimg_windowConst* c, R* l) { ti::detail::windowBridge(c, l); }) {
+                const ti::ConstWindow<P> window(
+                    *reinterpret_cast<const typename ti::ConstWindow<P>::record_type*>(&w.record));
+                auto r = std::make_unique<Record<R>>();
+                r->ref = named("to_legacy", [&] { return ti::toLegacy<R>(window); });
+                r->rec = r->ref.get();
+                r->readonly = w.readonly;
+                r->keep = self;
+                return py::cast(std::move(r));
+            }
+        }
+        throw py::type_error("to_legacy: no legacy record for window records of dtype " +
+                             std::string(py::str(dtype_of_kind(w.kind))));
+    });
 }
 
 }  // namespace
@@ -612,6 +606,26 @@ void clip_root_to_region(cimg_windowConst& w) {
     w.rootHeight = w.height;
 }
 
+// The window record of record when it is a Record<R> and the layer bridges
+// R to a window record; else null.
+template <class R>
+py::object window_of_legacy(py::handle record) {
+    if constexpr (requires { typename ti::detail::LegacyWindow<R>::Pixel; }) {
+        if (py::isinstance<Record<R>>(record)) {
+            Record<R>& r = record.cast<Record<R>&>();
+            auto w = std::make_unique<WindowCore>();
+            w->kind = kind_of_pixel<typename ti::detail::LegacyWindow<R>::Pixel>();
+            w->readonly = r.readonly;
+            w->owner = py::reinterpret_borrow<py::object>(record);
+            const auto window = named("window_from_legacy", [&] { return ti::toWindow(r.rec); });
+            std::memcpy(&w->record, window.c(), sizeof w->record);
+            clip_root_to_region(w->record);
+            return py::cast(std::move(w));
+        }
+    }
+    return py::object();
+}
+
 void bind_bridges(py::module_& m) {
     m.def(
         "to_legacy",
@@ -629,19 +643,10 @@ void bind_bridges(py::module_& m) {
     m.def(
         "window_from_legacy",
         [](py::object record) {
-#define TIPY_LEGACY_BRIDGE(NAME, KIND, L, T, SIZE, params)                                              \
-    if (py::isinstance<Record<L>>(record)) {                                                            \
-        Record<L>& r = record.cast<Record<L>&>();                                                       \
-        auto w = std::make_unique<WindowCore>();                                                        \
-        w->kind = PixelKind::k##T;                                                                      \
-        w->readonly = r.readonly;                                                                       \
-        w->owner = record;                                                                              \
-        check("window_from_legacy", NAME(r.rec, reinterpret_cast<cimg_window##T##Const*>(&w->record))); \
-        clip_root_to_region(w->record);                                                                 \
-        return w;                                                                                       \
-    }
-            TI_BRIDGES_OF(legacy, TIPY_LEGACY_BRIDGE)
-#undef TIPY_LEGACY_BRIDGE
+#define TIPY_WINDOW_OF(KIND, R, P, A, CODE, C) \
+    if (py::object w = window_of_legacy<R>(record)) return w;
+            TI_LEGACY_EACH_TYPE(TIPY_WINDOW_OF, )
+#undef TIPY_WINDOW_OF
             throw py::type_error("window_from_legacy: record must be an Image, USImage or ULImage");
         },
         py::arg("record"),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "common.hpp"
@@ -18,6 +19,15 @@ enum class PixelKind : int {
     TI_PIXEL_TYPES(TIPY_KIND)
 #undef TIPY_KIND
 };
+
+// The pixel kind of a pixel type.
+template <class Pixel>
+constexpr PixelKind kind_of_pixel() {
+#define TIPY_KIND_OF_PIXEL(T) \
+    if constexpr (std::is_same_v<Pixel, TIPY_PIXEL_##T>) return PixelKind::k##T;
+    TI_PIXEL_TYPES(TIPY_KIND_OF_PIXEL)
+#undef TIPY_KIND_OF_PIXEL
+}
 
 // The pixel kind of a dtype; false when no family has it.
 bool kind_of(const py::dtype& dtype, PixelKind* kind);
