@@ -81,7 +81,7 @@ typename Legacy<R>::Pixel pixel_arg(py::handle value, const char* name) {
         if (!number) throw py::error_already_set();
         int overflow = 0;
         const long long v = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
-        if constexpr (Legacy<R>::binary) {
+        if constexpr (Legacy<R>::kBinary) {
             return overflow != 0 || v != 0 ? 1 : 0;
         } else {
             if (overflow != 0 || v < static_cast<long long>(std::numeric_limits<P>::min()) ||
@@ -146,7 +146,7 @@ cmath_xformLinear linear_of(const csFXform& f) {
 
 template <class R>
 std::string class_name() {
-    return std::string(Legacy<R>::record_name).substr(2);
+    return std::string(Legacy<R>::kName).substr(2);
 }
 
 // "an Image", "an SImage", "a USImage": the article as the name is spoken.
@@ -160,9 +160,9 @@ void bind_record(py::module_& m) {
     using P = typename L::Pixel;
     using Rec = Record<R>;
     const std::string name = class_name<R>();
-    const std::string pixel = L::binary ? std::string("bit") : std::string(py::str(dtype_of<P>()));
-    const std::string doc = "The legacy record " + std::string(L::record_name) + " (pixels " + pixel +
-                            ", type code " + std::to_string(L::code) +
+    const std::string pixel = L::kBinary ? std::string("bit") : std::string(py::str(dtype_of<P>()));
+    const std::string doc = "The legacy record " + std::string(L::kName) + " (pixels " + pixel + ", type code " +
+                            std::to_string(L::kCode) +
                             "): a region of valid coordinates, a pitch in bytes, client data and the address "
                             "of pixel (0, 0). Made by create, create_reg, make, window, clone, copy, or from a "
                             "view by to_legacy. Records that borrow pixels keep their owner alive.";
@@ -209,8 +209,9 @@ void bind_record(py::module_& m) {
                     if (g.width <= 0 || g.height <= 0) {
                         // No pixels to copy: a new record of the empty region at the same place.
                         const csIRegion empty{g.x0, g.y0, std::max(g.width, 0), std::max(g.height, 0)};
-                        return py::cast(owned_record<R>(
-                            named(name + ".copy", [&] { return ti::Image<R>::createReg(empty); }), py::none(), false));
+                        return py::cast(
+                            owned_record<R>(named(name + ".copy", [&] { return ti::Image<R>::createReg(empty); }),
+                                            py::none(), false));
                     }
                     ti::Image<R> made = named(name + ".copy", [&] {
                         py::gil_scoped_release release;
@@ -380,7 +381,7 @@ void bind_record(py::module_& m) {
                    ", pitch=" + std::to_string(L::Pitch(r.rec)) + (r.readonly ? ", readonly" : "") + ")";
         });
 
-    if constexpr (!L::binary) {
+    if constexpr (!L::kBinary) {
         c.def_static(
              "make",
              [name](const py::array& array, bool readonly) {
@@ -432,8 +433,8 @@ void bind_record(py::module_& m) {
                                            std::to_string(width) + " pixels from bit " + std::to_string(bit));
                  }
                  csBitAddr first{static_cast<uint8_t*>(p.data), bit};
-                 return owned_record<R>(L::Make(width, p.height, p.pitch_items, first, nullptr), name + ".make", array,
-                                        readonly);
+                 return owned_record<R>(L::Make(width, p.height, p.pitch_items, first, nullptr), name + ".make",
+                                        array, readonly);
              },
              py::arg("array"), py::arg("width"), py::arg("bit") = 0, py::arg("readonly") = false,
              "A binary record over the packed rows of a 2-D uint8 array: width pixels a row, the first at bit "
@@ -487,9 +488,9 @@ void bind_record(py::module_& m) {
                     }
                     const int32_t width = static_cast<int32_t>(bytes.shape(1)),
                                   height = static_cast<int32_t>(bytes.shape(0));
-                    auto r = owned_record<R>(named(name + ".from_bool_array",
-                                                   [&] { return ti::Image<R>::create(width, height); }),
-                                             py::none(), false);
+                    auto r = owned_record<R>(
+                        named(name + ".from_bool_array", [&] { return ti::Image<R>::create(width, height); }),
+                        py::none(), false);
                     const auto* in = static_cast<const uint8_t*>(bytes.data());
                     const std::ptrdiff_t in_pitch = height > 1 ? bytes.strides(0) : width;
                     ti::Image<R>& image = r->owner;
@@ -518,8 +519,8 @@ py::object bridged_view(py::object self, const ViewCore& v, const cimg_imageCons
     r->rec = &r->storage;
     r->readonly = v.readonly;
     r->keep = self;
-    check("to_legacy", Bridge::run(reinterpret_cast<const typename ti::detail::Family<P>::ConstView*>(view), r->rec,
-                                   &r->client));
+    check("to_legacy", Bridge::run(reinterpret_cast<const typename ti::detail::Family<P>::ConstView*>(view),
+                                   r->rec, &r->client));
     if (r->rec->typeDesc == nullptr) {
         // An unbound view sets only the region: a record of no pixels, (0, 0, 0, 0), that
         // every operation can take.

@@ -25,13 +25,13 @@ struct StatusClass {
     ErrorKind kind;
 };
 constexpr StatusClass status_classes[] = {
-    {STATUS_BAD_ARGUMENT, ErrorKind::argument},      {STATUS_UNBOUND, ErrorKind::argument},
-    {CSYS_STATUS_NO_MEMORY, ErrorKind::memory},      {CSYS_STATUS_BAD_ARGUMENT, ErrorKind::argument},
-    {CSYS_STATUS_OUT_OF_RANGE, ErrorKind::argument}, {CSYS_STATUS_OVERFLOW, ErrorKind::argument},
-    {CSTD_STATUS_BAD_ARGUMENT, ErrorKind::argument}, {CMATH_STATUS_SINGULAR, ErrorKind::argument},
-    {CMATH_STATUS_NOT_LINEAR, ErrorKind::argument},  {CMATH_STATUS_NO_MEMORY, ErrorKind::memory},
+    {STATUS_BAD_ARGUMENT, ErrorKind::argument},       {STATUS_UNBOUND, ErrorKind::argument},
+    {CSYS_STATUS_NO_MEMORY, ErrorKind::memory},       {CSYS_STATUS_BAD_ARGUMENT, ErrorKind::argument},
+    {CSYS_STATUS_OUT_OF_RANGE, ErrorKind::argument},  {CSYS_STATUS_OVERFLOW, ErrorKind::argument},
+    {CSTD_STATUS_BAD_ARGUMENT, ErrorKind::argument},  {CMATH_STATUS_SINGULAR, ErrorKind::argument},
+    {CMATH_STATUS_NOT_LINEAR, ErrorKind::argument},   {CMATH_STATUS_NO_MEMORY, ErrorKind::memory},
     {CMATH_STATUS_BAD_ARGUMENT, ErrorKind::argument}, {CIMG_STATUS_BAD_ARGUMENT, ErrorKind::argument},
-    {CIMG_STATUS_NO_MEMORY, ErrorKind::memory},      {CIMG_STATUS_UNBOUND, ErrorKind::argument},
+    {CIMG_STATUS_NO_MEMORY, ErrorKind::memory},       {CIMG_STATUS_UNBOUND, ErrorKind::argument},
 };
 
 PyObject* class_of(ti_status status) {
@@ -53,8 +53,8 @@ PyObject* new_error_class(py::module_& m, const char* name, const char* doc, PyO
 
 void set_status_error(const std::string& what, ti_status status) {
     PyObject* cls = class_of(status);
-    std::string message = what + ": " + ti_statusName(status) + " (" + std::to_string(status) +
-                          "): " + ti_statusText(status);
+    std::string message =
+        what + ": " + ti_statusName(status) + " (" + std::to_string(status) + "): " + ti_statusText(status);
     py::object error = py::reinterpret_borrow<py::object>(cls)(message);
     error.attr("status") = status;
     error.attr("name") = ti_statusName(status);
@@ -186,7 +186,8 @@ py::array array_over(const py::dtype& dtype, const void* first, int32_t width, i
     py::array a;
     if (width <= 0 || height <= 0) {
         // No pixels: an empty array of its own, shape (max(height, 0), max(width, 0)).
-        a = py::array(dtype, {static_cast<py::ssize_t>(std::max(height, 0)), static_cast<py::ssize_t>(std::max(width, 0))});
+        a = py::array(
+            dtype, {static_cast<py::ssize_t>(std::max(height, 0)), static_cast<py::ssize_t>(std::max(width, 0))});
     } else {
         a = py::array(dtype, {static_cast<py::ssize_t>(height), static_cast<py::ssize_t>(width)},
                       {static_cast<py::ssize_t>(pitch_bytes), item}, first, base);

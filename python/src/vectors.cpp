@@ -409,7 +409,8 @@ void bind_vector(py::module_& m) {
                 [name](Obj& o, const py::str& type_name) {
                     const std::u16string n = utf16_of(type_name);
                     void* result = nullptr;
-                    check((name + ".query_interface").c_str(), Obj::O::op_queryInterfaceByTypename(&o.vec, n.c_str(), &result));
+                    check((name + ".query_interface").c_str(),
+                          Obj::O::op_queryInterfaceByTypename(&o.vec, n.c_str(), &result));
                     return result == static_cast<void*>(&o.vec);
                 },
                 py::arg("name"),

@@ -8,7 +8,7 @@ namespace tipy {
 
 namespace {
 
-#define TIPY_DTYPE(T) dtype_of<TIPY_PIXEL_##T>(),
+#define TIPY_DTYPE(T) dtype_of<TI_CXX_PIXEL_##T>(),
 py::dtype kind_dtype(PixelKind kind) {
     const py::dtype all[] = {TI_PIXEL_TYPES(TIPY_DTYPE)};
     return all[static_cast<int>(kind)];
@@ -17,7 +17,9 @@ py::dtype kind_dtype(PixelKind kind) {
 
 cstd_rect32 get_window(ViewCore& v) {
     cstd_rect32 r{};
-    v.visit([&](auto* view, auto) { return Family<std::remove_pointer_t<decltype(view)>>::getWindow(view, &r); });
+    v.visit([&](auto* view, auto tag) {
+        return ti::detail::Family<typename decltype(tag)::type>::getWindow(view, &r);
+    });
     return r;
 }
 
@@ -85,21 +87,23 @@ ViewCore& same_kind(ViewCore& v, ViewCore& other, const char* name) {
     return other;
 }
 
-#define TIPY_FAMILY_OF(view) Family<std::remove_pointer_t<decltype(view)>>
+// The C++ layer's stamps of the view and window-record operations of the
+// pixel type of a visit's tag.
+#define TIPY_FAMILY_OF(tag) ti::detail::Family<typename decltype(tag)::type>
 // Runs operation op of the typed family of view v on it with the further
 // arguments, raising typedimage.Error for a failing status named `what`.
-#define TIPY_VIEW_CALL(v, what, op, ...)                                                 \
-    (v).visit([&](auto* view_, auto) {                                                   \
-        return check(what, TIPY_FAMILY_OF(view_)::op(view_ __VA_OPT__(, ) __VA_ARGS__)); \
+#define TIPY_VIEW_CALL(v, what, op, ...)                                                \
+    (v).visit([&](auto* view_, auto tag_) {                                             \
+        return check(what, TIPY_FAMILY_OF(tag_)::op(view_ __VA_OPT__(, ) __VA_ARGS__)); \
     })
 
 }  // namespace
 
 bool kind_of(const py::dtype& dtype, PixelKind* kind) {
-#define TIPY_MATCH(T)                              \
-    if (dtype.equal(dtype_of<TIPY_PIXEL_##T>())) { \
-        *kind = PixelKind::k##T;                   \
-        return true;                               \
+#define TIPY_MATCH(T)                                \
+    if (dtype.equal(dtype_of<TI_CXX_PIXEL_##T>())) { \
+        *kind = PixelKind::k##T;                     \
+        return true;                                 \
     }
     TI_PIXEL_TYPES(TIPY_MATCH)
 #undef TIPY_MATCH
@@ -111,7 +115,7 @@ py::dtype dtype_of_kind(PixelKind kind) { return kind_dtype(kind); }
 const char* kind_names() {
     static const std::string names = [] {
         std::string s;
-#define TIPY_NAME(T) s += (s.empty() ? "" : ", ") + std::string(py::str(dtype_of<TIPY_PIXEL_##T>()));
+#define TIPY_NAME(T) s += (s.empty() ? "" : ", ") + std::string(py::str(dtype_of<TI_CXX_PIXEL_##T>()));
         TI_PIXEL_TYPES(TIPY_NAME)
 #undef TIPY_NAME
         return s;
@@ -225,10 +229,11 @@ read-only view gives read-only arrays.
                 same_kind(v, other, "other");
                 cstd_rect32 common{};
                 int32_t is_null = 0;
-                v.visit<true>([&](auto* view, auto) {
+                v.visit<true>([&](auto* view, auto tag) {
                     using Self = std::remove_pointer_t<decltype(view)>;
-                    return check("View.gcr", Family<Self>::gcr(view, reinterpret_cast<const Self*>(&other.record),
-                                                               &common, &is_null));
+                    return check("View.gcr",
+                                 TIPY_FAMILY_OF(tag)::gcr(view, reinterpret_cast<const Self*>(&other.record),
+                                                          &common, &is_null));
                 });
                 return py::make_tuple(rect_tuple(common.x, common.y, common.width, common.height), is_null != 0);
             },
@@ -311,10 +316,10 @@ read-only view gives read-only arrays.
             "copy_xforms",
             [](ViewCore& v, ViewCore& source) {
                 same_kind(v, source, "source");
-                v.visit([&](auto* view, auto) {
+                v.visit([&](auto* view, auto tag) {
                     using Self = std::remove_pointer_t<decltype(view)>;
-                    return check("View.copy_xforms",
-                                 Family<Self>::copyXforms(view, reinterpret_cast<const Self*>(&source.record)));
+                    return check("View.copy_xforms", TIPY_FAMILY_OF(tag)::copyXforms(
+                                                         view, reinterpret_cast<const Self*>(&source.record)));
                 });
             },
             py::arg("source"), "The view shares the source view's transform.")
@@ -370,7 +375,7 @@ pixels (a view or a legacy record) alive.
             "get_window",
             [](WindowCore& w) {
                 cstd_rect32 r{};
-                w.visit([&](auto* win, auto) { return TIPY_FAMILY_OF(win)::getWindow(win, &r); });
+                w.visit([&](auto* win, auto tag) { return TIPY_FAMILY_OF(tag)::getWindow(win, &r); });
                 return rect_tuple(r.x, r.y, r.width, r.height);
             },
             "The window (x, y, width, height) in image coordinates.")
@@ -379,9 +384,9 @@ pixels (a view or a legacy record) alive.
             [](WindowCore& w, py::handle x, py::handle y, py::handle wd, py::handle h) {
                 int32_t args[] = {int_arg(x, "x"), int_arg(y, "y"), int_arg(wd, "width"), int_arg(h, "height")};
                 int32_t clipped = 0;
-                w.visit([&](auto* win, auto) {
+                w.visit([&](auto* win, auto tag) {
                     return check("WindowRecord.window",
-                                 TIPY_FAMILY_OF(win)::window(win, args[0], args[1], args[2], args[3], &clipped));
+                                 TIPY_FAMILY_OF(tag)::window(win, args[0], args[1], args[2], args[3], &clipped));
                 });
                 return clipped != 0;
             },

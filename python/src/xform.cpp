@@ -16,7 +16,8 @@ Xform(matrix=None): the identity, or the linear transform of a 2x3 array
 [[a, b, tx], [c, d, ty]], mapping (x, y) to (a x + b y + tx, c x + d y + ty).
 )doc")
         .def(py::init([](py::object matrix) {
-                 const ti::Linear linear = matrix.is_none() ? ti::Linear() : ti::Linear(linear_arg(matrix, "matrix"));
+                 const ti::Linear linear =
+                     matrix.is_none() ? ti::Linear() : ti::Linear(linear_arg(matrix, "matrix"));
                  return named("Xform", [&] { return std::make_unique<ti::Xform>(linear); });
              }),
              py::arg("matrix") = py::none())

@@ -108,8 +108,8 @@ TEST_F(LayerTest, BinaryMasksPackAndUnpackAsThePixelCalls) {
                     const bool inside = y >= 1 && x >= x0 && x < x0 + width;
                     const int want = inside ? int(mask[std::size_t((y - 1) * maskPitch + x - x0)] != 0)
                                             : before[std::size_t(y * 70 + x)];
-                    ASSERT_EQ(whole.cGet(x, y), want) << "x0 " << x0 << ", width " << width << ", (" << x << ", " << y
-                                                      << ")";
+                    ASSERT_EQ(whole.cGet(x, y), want)
+                        << "x0 " << x0 << ", width " << width << ", (" << x << ", " << y << ")";
                 }
             }
             std::vector<uint8_t> out(static_cast<std::size_t>(2 * maskPitch), 9);

@@ -260,7 +260,8 @@ public:
         const void* mine = nullptr;
         const void* theirs = nullptr;
         detail::check(cstd_ptrhConst_getWholeShared(&handle_.handle, &mine), "cstd_ptrhConst_getWholeShared");
-        detail::check(cstd_ptrhConst_getWholeShared(&other.handle_.handle, &theirs), "cstd_ptrhConst_getWholeShared");
+        detail::check(cstd_ptrhConst_getWholeShared(&other.handle_.handle, &theirs),
+                      "cstd_ptrhConst_getWholeShared");
         return mine != nullptr && mine == theirs;
     }
 
