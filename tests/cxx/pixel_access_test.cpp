@@ -6,10 +6,12 @@
 // the record's fields.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,10 @@
 static_assert(std::ranges::forward_range<ti::Rows<std::uint8_t>>);
 static_assert(std::ranges::sized_range<ti::Rows<const double>>);
 #endif
+
+// A code compares with a code of the category, never with a bare status.
+static_assert(std::is_invocable_v<std::equal_to<>, const std::error_code&, std::error_code>);
+static_assert(!std::is_invocable_v<std::equal_to<>, const std::error_code&, int>);
 
 namespace cxx_test {
 namespace {
@@ -148,6 +154,7 @@ void expectRefused(const Object& object, int32_t x, int32_t y, ti_status status,
     std::error_code ec;
     EXPECT_EQ(object.at(x, y, ec), nullptr);
     EXPECT_EQ(ec, ti::make_error_code(status));
+    EXPECT_EQ(ec.value(), status) << "the status itself";
 }
 
 TYPED_TEST(PixelAccess, AtRefusesWhatLiesOutsideTheWindow) {
@@ -237,8 +244,10 @@ TEST_F(LayerTest, AllocPacksTheRowsUnlessGivenAPitch) {
     }
     EXPECT_EQ(ti::View<std::uint16_t>::alloc(10, 3).pixels().pitchPixels(), 10);
     std::error_code ec;
-    (void)ti::View<std::uint16_t>::alloc(10, 3, 9, 2, ec);
-    EXPECT_EQ(ec.value(), CIMG_STATUS_BAD_ARGUMENT) << "a pitch below the width";
+    for (const int32_t below : {0, 9}) {
+        (void)ti::View<std::uint16_t>::alloc(10, 3, below, 2, ec);
+        EXPECT_EQ(ec.value(), CIMG_STATUS_BAD_ARGUMENT) << "a pitch below the width: " << below;
+    }
 }
 
 // ConstWindow::of clips the rectangle to the whole image behind the view,

@@ -8,7 +8,8 @@
  * The pixel type P is one of uint8_t, uint16_t, int16_t, uint32_t, int32_t
  * and double (the families 8, 16, 16s, 32, 32s and D), or void for the
  * untyped records. Every operation calls the exported C operation of its
- * family and record; the throwing form reports a failure as ti::Error, the
+ * family and record, but pixel access, which computes addresses from the
+ * record's fields; the throwing form reports a failure as ti::Error, the
  * form with a trailing std::error_code& sets the code and throws nothing.
  */
 #ifndef TYPEDIMAGE_CXX_VIEWS_HPP
