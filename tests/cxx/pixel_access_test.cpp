@@ -199,7 +199,8 @@ TYPED_TEST(PixelAccess, WindowRecordAccessorsReadTheRecord) {
     moved.window(5, 1, 2, 2);
     EXPECT_EQ(moved.x0(), 5);
     EXPECT_EQ(moved.rootX(), 5);
-    EXPECT_EQ(static_cast<const void*>(&moved(0, 0)), cAddress(c, 2, -1)) << "the first pixel moved with the origin";
+    EXPECT_EQ(static_cast<const void*>(&moved(0, 0)), cAddress(c, 2, -1))
+        << "the first pixel moved with the origin";
     EXPECT_EQ(ti::ConstWindow<P>().data(), nullptr);
 }
 
@@ -234,9 +235,7 @@ TEST_F(LayerTest, AllocReadsThePixelsOnceAndReportsAFailure) {
 // alloc's pitch: any negative pitch (the default) packs the rows, width
 // pixels apart.
 TEST_F(LayerTest, AllocPacksTheRowsUnlessGivenAPitch) {
-    const struct {
-        int32_t pitch, expected;
-    } cases[] = {{-1, 10}, {-7, 10}, {10, 10}, {16, 16}};
+    const struct { int32_t pitch, expected; } cases[] = {{-1, 10}, {-7, 10}, {10, 10}, {16, 16}};
     for (const auto& c : cases) {
         const ti::View<std::uint16_t> view = ti::View<std::uint16_t>::alloc(10, 3, c.pitch);
         EXPECT_EQ(view.pixels().pitchPixels(), c.expected) << c.pitch;

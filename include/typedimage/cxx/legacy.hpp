@@ -178,11 +178,11 @@ public:
 
     /// The record, for the C calls: as its own type and as the generic
     /// handle, without a cast.
-    operator R*() noexcept { return record(); }                               // NOLINT: implicit on purpose
+    operator R*() noexcept { return record(); }  // NOLINT: implicit on purpose
     /// The record, read-only.
-    operator const R*() const noexcept { return record(); }                   // NOLINT: implicit on purpose
+    operator const R*() const noexcept { return record(); }  // NOLINT: implicit on purpose
     /// The record as the generic handle.
-    operator csVImage*() noexcept { return handleOf(record()); }              // NOLINT: implicit on purpose
+    operator csVImage*() noexcept { return handleOf(record()); }  // NOLINT: implicit on purpose
     /// The record as the generic handle, read-only.
     operator const csVImage*() const noexcept { return handleOf(record()); }  // NOLINT: implicit on purpose
 

@@ -33,7 +33,9 @@ using Rect = cstd_rect32;
 
 /// The legacy region of a rectangle: {x0, y0, width, height} := {x, y,
 /// width, height}, field by field (no test of the sizes).
-constexpr csIRegion toRegion(const Rect& rect) noexcept { return csIRegion{rect.x, rect.y, rect.width, rect.height}; }
+constexpr csIRegion toRegion(const Rect& rect) noexcept {
+    return csIRegion{rect.x, rect.y, rect.width, rect.height};
+}
 /// The rectangle of a legacy region: {x, y, width, height} := {x0, y0,
 /// width, height}, field by field (no test of the sizes).
 constexpr Rect toRect(const csIRegion& region) noexcept {
@@ -619,7 +621,8 @@ public:
     }
     /// The same, reporting a failure through ec instead of throwing.
     bool assign(const BasicView& other, std::error_code& ec) noexcept {
-        if (!detail::check(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec)) return false;
+        if (!detail::check(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec))
+            return false;
         pixels_ = other.pixels_;
         return true;
     }
@@ -923,7 +926,8 @@ private:
         if (status >= 0) {
             const std::ptrdiff_t offset =
                 (static_cast<std::ptrdiff_t>(window.rootY) * window.pitchPixels + window.rootX) * window.pixelSize;
-            pixels_ = {static_cast<unsigned char*>(const_cast<void*>(window.firstPixel)) - offset, window.pitchPixels};
+            pixels_ = {static_cast<unsigned char*>(const_cast<void*>(window.firstPixel)) - offset,
+                       window.pitchPixels};
         }
         return status;
     }
@@ -935,7 +939,8 @@ private:
     }
     bool holdsPixels() const noexcept { return pixels_.origin != nullptr; }
     pixel_type* first() const noexcept {
-        return detail::pixelAt(static_cast<pixel_type*>(pixels_.origin), pixels_.pitch, record_.rootX, record_.rootY);
+        return detail::pixelAt(static_cast<pixel_type*>(pixels_.origin), pixels_.pitch, record_.rootX,
+                               record_.rootY);
     }
     cimg_image* writableUntyped() noexcept { return reinterpret_cast<cimg_image*>(&record_); }
     static void* pixelsOf(pixel_type* pixels) noexcept {
