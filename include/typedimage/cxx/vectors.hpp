@@ -59,6 +59,7 @@ class Vector;
 
 namespace detail {
 
+/// The two families of a vector type: plain and shareable.
 enum class VectorFlavour { PLAIN, SHAREABLE };
 
 /// What an element of type E is (the table's KIND: IMAGE, WINDOW, INNER),
@@ -144,15 +145,22 @@ class BasicVector {
 public:
     /// The element type: the C record.
     using value_type = E;
+    /// An element count or index.
     using size_type = std::size_t;
+    /// The distance between two iterators.
     using difference_type = std::ptrdiff_t;
     /// Writable for window records; read-only for views and inner vectors
     /// (replace those with set()).
     using reference = std::conditional_t<kWritable, E&, const E&>;
+    /// A read-only element.
     using const_reference = const E&;
+    /// A pointer to an element, writable as reference is.
     using pointer = std::conditional_t<kWritable, E*, const E*>;
+    /// A read-only pointer to an element.
     using const_pointer = const E*;
+    /// An iterator: a pointer into the elements.
     using iterator = pointer;
+    /// A read-only iterator.
     using const_iterator = const_pointer;
     /// The C vector type.
     using c_type = typename Ops::Record;
@@ -162,6 +170,7 @@ public:
 
     /// A copy of a C vector of the same type (the family's newClone).
     explicit BasicVector(const c_type& source) { check(Ops::op_newClone(&p_, &source), Ops::op_newClone_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     BasicVector(const c_type& source, std::error_code& ec) noexcept { check(Ops::op_newClone(&p_, &source), ec); }
 
     /// A copy: every element copied through the element table (newClone);
@@ -171,6 +180,7 @@ public:
             check(Ops::op_newClone(&p_, other.p_), Ops::op_newClone_name);
         }
     }
+    /// The same, reporting a failure through ec instead of throwing.
     BasicVector(const BasicVector& other, std::error_code& ec) noexcept {
         check(other.p_ != nullptr ? Ops::op_newClone(&p_, other.p_) : 0, ec);
     }
@@ -210,6 +220,7 @@ public:
     /// itself does nothing. When an in-place assign fails, the elements
     /// assigned so far keep their new values.
     void assign(const BasicVector& other) { check(assignStatus(other), Ops::op_assign_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void assign(const BasicVector& other, std::error_code& ec) noexcept { check(assignStatus(other), ec); }
 
     /// Replaces the elements with copies of count elements from first
@@ -217,18 +228,21 @@ public:
     void assign(const E* first, size_type count) {
         check(assignElementsStatus(first, count), Ops::op_assignElements_name);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     void assign(const E* first, size_type count, std::error_code& ec) noexcept {
         check(assignElementsStatus(first, count), ec);
     }
 
     /// Exchanges the two vectors; no element is touched, nothing is called.
     void swap(BasicVector& other) noexcept { std::swap(p_, other.p_); }
+    /// Exchanges the two vectors (swap()).
     friend void swap(BasicVector& a, BasicVector& b) noexcept { a.swap(b); }
 
     /// Ends the elements and frees the vector now (delete), reporting a
     /// failure: the vector is empty afterwards, unless ending an element
     /// failed (it then keeps that element and those before it).
     void reset() { check(resetStatus(), Ops::op_delete_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void reset(std::error_code& ec) noexcept { check(resetStatus(), ec); }
 
     /// The number of elements (from the vector's range).
@@ -238,11 +252,13 @@ public:
         readRange(&first, &last);
         return static_cast<size_type>(last - first);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     size_type size(std::error_code& ec) const noexcept {
         const E* first = nullptr;
         const E* last = nullptr;
         return check(rangeStatus(&first, &last), ec) ? static_cast<size_type>(last - first) : 0;
     }
+    /// Whether the vector has no element.
     bool empty() const { return size() == 0; }
 
     /// Room for elements before the storage moves (getCapacity).
@@ -262,32 +278,39 @@ public:
         readRange(&first, &last);
         return first;
     }
+    /// Past the last element.
     iterator end() {
         iterator first = nullptr;
         iterator last = nullptr;
         readRange(&first, &last);
         return last;
     }
+    /// The first element, read-only.
     const_iterator begin() const {
         const E* first = nullptr;
         const E* last = nullptr;
         readRange(&first, &last);
         return first;
     }
+    /// Past the last element, read-only.
     const_iterator end() const {
         const E* first = nullptr;
         const E* last = nullptr;
         readRange(&first, &last);
         return last;
     }
+    /// The first element, read-only.
     const_iterator cbegin() const { return begin(); }
+    /// Past the last element, read-only.
     const_iterator cend() const { return end(); }
     /// The first element (null for a vector without storage).
     pointer data() { return begin(); }
+    /// The first element, read-only.
     const_pointer data() const { return begin(); }
 
     /// Appends a copy of value (pushBack: element table's copy).
     void push_back(const E& value) { check(pushBackStatus(value), Ops::op_pushBack_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void push_back(const E& value, std::error_code& ec) noexcept { check(pushBackStatus(value), ec); }
 
     /// Appends a copy of the record a layer object holds (a ti view or
@@ -299,12 +322,14 @@ public:
 
     /// Makes room for count elements (reserve).
     void reserve(size_type count) { check(reserveStatus(count), Ops::op_reserve_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void reserve(size_type count, std::error_code& ec) noexcept { check(reserveStatus(count), ec); }
 
     /// count elements (resize): new ones empty (element table's construct:
     /// unbound views and window records, empty inner vectors), the surplus
     /// ended.
     void resize(size_type count) { check(resizeStatus(count), Ops::op_resize_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void resize(size_type count, std::error_code& ec) noexcept { check(resizeStatus(count), ec); }
 
     /// Gives element i the value of value, through the operation of the
@@ -315,6 +340,7 @@ public:
         check(elementStatus(i, &e), elementName());
         check(ElementOf<E>::assign(e, &value), ElementOf<E>::kAssignName);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     void set(size_type i, const E& value, std::error_code& ec) noexcept {
         E* e = nullptr;
         if (check(elementStatus(i, &e), ec)) {
@@ -337,6 +363,7 @@ public:
         check(elementStatus(i, &e), elementName());
         return e;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     E* element(size_type i, std::error_code& ec) noexcept {
         E* e = nullptr;
         return check(elementStatus(i, &e), ec) ? e : nullptr;
@@ -353,6 +380,7 @@ public:
     const c_type* c() const noexcept { return p_; }
 
 protected:
+    /// \privatesection
     using Family = Ops;
 
     /// Makes the heap vector on first use.
