@@ -17,14 +17,15 @@ a worker process of a dask.distributed.LocalCluster:
 
 Block widths are multiples of 8, so the blocks' packed rows side by side are
 the packed rows of the whole image. The result is checked against NumPy on
-the whole file; the script fails (status 1) when they differ and prints the
-seconds each cluster took. Without dask and distributed it says so and exits
-with status 77.
+the whole file; the script fails (status 1) when they differ. It prints the
+seconds the blocks took on each cluster, and apart from them the seconds of
+joining their packed rows and sending them to the script's process. Without
+dask and distributed it says so and exits with status 77.
 
     tiles_dask.py --size 16384 --workers 1 2 3 4 --repeat 3
 
 runs the same blocks on clusters of 1, 2, 3 and 4 worker processes (one
-thread each) and prints the best of three runs of each.
+thread each) and prints the best of three runs on each.
 """
 
 import argparse
@@ -40,7 +41,7 @@ import typedimage as ti
 
 try:
     import dask.array as da
-    from dask.distributed import Client, LocalCluster
+    from dask.distributed import Client, LocalCluster, wait
 except ImportError as error:
     print(f"tiles_dask: skipped, dask.array and dask.distributed are needed ({error}; "
           "Debian: python3-dask, python3-distributed)", file=sys.stderr)
@@ -140,17 +141,22 @@ def main():
             with LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, dashboard_address=None,
                               local_directory=scratch, silence_logs=logging.ERROR) as cluster, \
                     Client(cluster) as client:
-                best = float("inf")
+                work = gather = float("inf")
                 for _ in range(args.repeat):
                     start = time.perf_counter()
-                    got = client.compute(packed).result()
-                    best = min(best, time.perf_counter() - start)
+                    blocks = client.persist(packed)  # the blocks' results, kept on the workers
+                    wait(blocks)
+                    done = time.perf_counter()
+                    got = client.compute(blocks).result()  # joined and sent to this process
+                    work, gather = min(work, done - start), min(gather, time.perf_counter() - done)
+                    del blocks
                     if got.shape != want.shape or not np.array_equal(got, want):
                         wrong = np.argwhere(got != want)[:3] if got.shape == want.shape else got.shape
                         print(f"{workers} workers: the result differs from NumPy's at {wrong}")
                         return 1
-                print(f"{workers} worker process{'es' if workers > 1 else ''}: {best:.3f} s, "
-                      f"{args.size * args.size * 2 / best / 1e9:.2f} GB/s, equal to NumPy's")
+                print(f"{workers} worker process{'es' if workers > 1 else ''}: blocks {work:.3f} s "
+                      f"({args.size * args.size * 2 / work / 1e9:.2f} GB/s), result to this process {gather:.3f} s; "
+                      "equal to NumPy's")
     return 0
 
 
