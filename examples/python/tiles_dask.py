@@ -122,6 +122,8 @@ def main():
     args = parser.parse_args()
     if args.size <= 0 or args.size % 8 or args.block <= 0 or args.block % 8:
         parser.error("--size and --block must be positive multiples of 8")
+    if args.margin < 0 or not args.workers or min(args.workers) < 1 or args.repeat < 1:
+        parser.error("--margin must not be negative, --workers and --repeat must be positive")
 
     with tempfile.TemporaryDirectory(prefix="tiles_dask.") as scratch:
         path = os.path.join(scratch, "image.u16")
