@@ -1,0 +1,464 @@
+/**
+ * @file
+ * @brief typedimage from C++: the name tables (the .def files) as C++ types,
+ * in namespace ti::tables. Each type gathers the exported C operations of
+ * one row of a table under short names and calls nothing else:
+ *
+ * - ti::tables::Family<P>: the view and window-record operations of pixel
+ *   type P (void: the untyped records); ti::tables::PixelTypes lists the
+ *   typed ones.
+ * - ti::tables::Legacy<R>: the operations of legacy record type R under
+ *   their short names (Legacy<csImage>::Set is csImageSet);
+ *   ti::tables::LegacyTypes, ByteLegacyTypes and BinaryLegacyTypes list them.
+ * - ti::tables::Vector<E> and ti::tables::VectorOps<E, F>: what an element
+ *   type of the typed vectors is, and the operations of its plain and
+ *   shareable vectors; ti::tables::ElementTypes lists the element types.
+ * - ti::tables::ViewBridge<P>, EntireBridge<P>, windowBridge and
+ *   LegacyWindow<L>: the bridges between views, window records and legacy
+ *   records.
+ *
+ * The C++ layer, the module's own sources, its tests, fuzz targets and
+ * benchmarks all take the tables from here. Including this header leaves no
+ * macro of the tables defined that was not defined before.
+ */
+#ifndef TYPEDIMAGE_TABLES_HPP
+#define TYPEDIMAGE_TABLES_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "typedimage/bridges.h"
+#include "typedimage/legacy.h"
+#include "typedimage/vectors.h"
+#include "typedimage/views.h"
+
+// The tables' macros as they stood before this header: restored at its end.
+#pragma push_macro("TI_VIEW_BRIDGES")
+#pragma push_macro("TI_ENTIRE_BRIDGES")
+#pragma push_macro("TI_WINDOW_BRIDGES")
+#pragma push_macro("TI_LEGACY_BRIDGES")
+#pragma push_macro("TI_BRIDGES_OF")
+#pragma push_macro("TI_BRIDGE_EACH")
+#pragma push_macro("TI_BRIDGE_ROWS_view")
+#pragma push_macro("TI_BRIDGE_ROWS_entire")
+#pragma push_macro("TI_BRIDGE_ROWS_window")
+#pragma push_macro("TI_BRIDGE_ROWS_legacy")
+#pragma push_macro("TI_BRIDGE_ROW_view")
+#pragma push_macro("TI_BRIDGE_ROW_entire")
+#pragma push_macro("TI_BRIDGE_ROW_window")
+#pragma push_macro("TI_BRIDGE_ROW_legacy")
+#pragma push_macro("TI_LEGACY_TYPES_WITH")
+#pragma push_macro("TI_BINARY_TYPES_WITH")
+#pragma push_macro("TI_LEGACY_TYPES")
+#pragma push_macro("TI_BINARY_TYPES")
+#pragma push_macro("TI_LEGACY_TYPE_ONLY")
+#pragma push_macro("TI_LEGACY_DEFAULTS")
+#pragma push_macro("TI_LEGACY_OP_ROWS")
+#pragma push_macro("TI_VIMAGE_OP_ROWS")
+#pragma push_macro("TI_LEGACY_EACH_TYPE")
+#pragma push_macro("TI_LEGACY_EACH_BYTES_TYPE")
+#pragma push_macro("TI_LEGACY_EACH_BINARY_TYPE")
+#pragma push_macro("TI_LEGACY_TYPE_bytes")
+#pragma push_macro("TI_LEGACY_TYPE_binary")
+#pragma push_macro("TI_LEGACY_TYPE_NULL")
+#pragma push_macro("TI_LEGACY_TYPE_OPS")
+#pragma push_macro("TI_LEGACY_EACH_OP")
+#pragma push_macro("TI_LEGACY_EACH_BYTES_OP")
+#pragma push_macro("TI_LEGACY_EACH_BINARY_OP")
+#pragma push_macro("TI_LEGACY_EACH_CONSTANT")
+#pragma push_macro("TI_VIMAGE_EACH_OP")
+#pragma push_macro("TI_VIMAGE_ROW")
+#pragma push_macro("TI_LEGACY_ROW_bytes")
+#pragma push_macro("TI_LEGACY_ROW_binary")
+#pragma push_macro("TI_LEGACY_IN_bytes_ALL")
+#pragma push_macro("TI_LEGACY_IN_bytes_BYTES")
+#pragma push_macro("TI_LEGACY_IN_binary_ALL")
+#pragma push_macro("TI_LEGACY_IN_binary_BYTES")
+#pragma push_macro("TI_LEGACY_UNPACK")
+#pragma push_macro("TI_LEGACY_ROW_CALL")
+#pragma push_macro("TI_LEGACY_ROW_CALL_")
+#pragma push_macro("TI_ELEMENT_TYPES_WITH")
+#pragma push_macro("TI_ELEMENT_TYPES")
+#pragma push_macro("TI_ELEMENT_TYPE_ONLY")
+#pragma push_macro("TI_PLAIN_OP_ROWS")
+#pragma push_macro("TI_SHAREABLE_OP_ROWS")
+#pragma push_macro("TI_VECTOR_ENTRY_OP_ROWS")
+#pragma push_macro("TI_VECTOR_FAMILY_OPS")
+#pragma push_macro("TI_VECTOR_TYPE_OPS")
+#pragma push_macro("TI_VECTOR_EACH_OP")
+#pragma push_macro("TI_VECTOR_EACH_FAMILY_OP")
+#pragma push_macro("TI_VECTOR_TYPE_FAMILY_OPS")
+#pragma push_macro("TI_VECTOR_ROWS_plain")
+#pragma push_macro("TI_VECTOR_ROWS_shareable")
+#pragma push_macro("TI_VECTOR_ROWS_entry")
+#pragma push_macro("TI_VECTOR_NAME_plain")
+#pragma push_macro("TI_VECTOR_NAME_shareable")
+#pragma push_macro("TI_VECTOR_NAME_entry")
+#pragma push_macro("TI_VECTOR_UNPACK")
+#pragma push_macro("TI_VECTOR_ROW")
+#pragma push_macro("TI_VECTOR_ROW_CALL")
+#pragma push_macro("TI_VECTOR_ROW_CALL_")
+#pragma push_macro("TI_PIXEL_TYPES_WITH")
+#pragma push_macro("TI_PIXEL_TYPES")
+#pragma push_macro("TI_PIXEL_TYPE_ONLY")
+#pragma push_macro("TI_VIEW_OP_ROWS")
+#pragma push_macro("TI_WINDOW_OP_ROWS")
+#pragma push_macro("TI_VIEW_FAMILIES_OF")
+#pragma push_macro("TI_VIEW_EACH_FAMILY")
+#pragma push_macro("TI_VIEW_EACH_TYPED_FAMILY")
+#pragma push_macro("TI_VIEW_FAMILY_OPS")
+#pragma push_macro("TI_VIEW_EACH_OP")
+#pragma push_macro("TI_VIEW_EACH_TYPED_OP")
+#pragma push_macro("TI_OP_ROWS_view")
+#pragma push_macro("TI_OP_ROWS_window")
+#pragma push_macro("TI_VIEW_ROW_CONST")
+#pragma push_macro("TI_VIEW_ROW_WRITABLE")
+#pragma push_macro("TI_IN_CONST_ALL")
+#pragma push_macro("TI_IN_CONST_CONST")
+#pragma push_macro("TI_IN_WRITABLE_ALL")
+#pragma push_macro("TI_IN_WRITABLE_CONST")
+#pragma push_macro("TI_VIEW_UNPACK")
+#pragma push_macro("TI_VIEW_ROW_CALL")
+#pragma push_macro("TI_VIEW_ROW_CALL_")
+#pragma push_macro("TI_VIEW_ARG")
+#pragma push_macro("TI_WINDOW_ARG")
+
+#include "typedimage/bridges.def"
+#include "typedimage/legacy.def"
+#include "typedimage/vectors.def"
+#include "typedimage/views.def"
+
+namespace ti::tables {
+
+/// A list of types, in the order of their table.
+template <class... Types>
+struct TypeList {
+    /// How many types the list holds.
+    static constexpr std::size_t kCount = sizeof...(Types);
+};
+
+namespace detail {
+// The stamps below list "void, A, B, ...": the first is dropped.
+template <class First, class... Listed>
+struct ListOf {
+    using Type = TypeList<Listed...>;
+};
+}  // namespace detail
+
+// The C++ pixel type of each family suffix of the view table.
+#define TI_TABLES_PIXEL_ void
+#define TI_TABLES_PIXEL_8 std::uint8_t
+#define TI_TABLES_PIXEL_16 std::uint16_t
+#define TI_TABLES_PIXEL_16s std::int16_t
+#define TI_TABLES_PIXEL_32 std::uint32_t
+#define TI_TABLES_PIXEL_32s std::int32_t
+#define TI_TABLES_PIXEL_D double
+
+/// The records and exported operations of one pixel type P (void: the
+/// untyped records): Family<P>::window(rec, ...) is cimg_image<T>_window or
+/// cimg_image<T>Const_window by the record passed, and so on for every view
+/// and window-record operation.
+template <class P>
+struct Family;
+
+#undef TI_VIEW_ARG
+#undef TI_WINDOW_ARG
+#define TI_VIEW_ARG(a) a
+#define TI_WINDOW_ARG(a) a
+#define TI_TABLES_VIEW_OP(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
+    static ti_status name params noexcept { return NAME args; }
+#define TI_TABLES_VIEW_FAMILY(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, C) \
+    TI_VIEW_FAMILY_OPS(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, TI_TABLES_VIEW_OP)
+#define TI_TABLES_FAMILY(T)                             \
+    template <>                                         \
+    struct Family<TI_TABLES_PIXEL_##T> {                \
+        using ConstView = cimg_image##T##Const;         \
+        using View = cimg_image##T;                     \
+        using ConstWindow = cimg_window##T##Const;      \
+        using Window = cimg_window##T;                  \
+        static constexpr const char* kSuffix = #T;      \
+        TI_VIEW_FAMILIES_OF(T, TI_TABLES_VIEW_FAMILY, ) \
+    };
+TI_TABLES_FAMILY()
+TI_PIXEL_TYPES(TI_TABLES_FAMILY)
+
+/// The pixel types of the typed families, in the order of the view table.
+#define TI_TABLES_LISTED_PIXEL(T) , TI_TABLES_PIXEL_##T
+using PixelTypes = detail::ListOf<void TI_PIXEL_TYPES(TI_TABLES_LISTED_PIXEL)>::Type;
+
+/// The exported operations of legacy record type R under their short names
+/// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
+/// address types, type code and name.
+template <class R>
+struct Legacy;
+
+#define TI_TABLES_LEGACY_OP(NAME, KIND, R, P, A, ret, Name, params, args) \
+    static ret Name params noexcept { return NAME args; }
+#define TI_TABLES_LEGACY_NULL(NAME, R) \
+    static const R& null() noexcept { return NAME; }
+#define TI_TABLES_LEGACY_PIXEL_SIZE_bytes(P) static constexpr int64_t kPixelSize = sizeof(P);
+#define TI_TABLES_LEGACY_PIXEL_SIZE_binary(P)
+#define TI_TABLES_LEGACY_TYPE(KIND, R, P, A, CODE, C)                                  \
+    template <>                                                                        \
+    struct Legacy<R> {                                                                 \
+        using Pixel = P;                                                               \
+        using Addr = A;                                                                \
+        static constexpr bool kBinary = std::is_same_v<A, csBitAddr>;                  \
+        static constexpr int kCode = CODE;                                             \
+        TI_TABLES_LEGACY_PIXEL_SIZE_##KIND(P) static constexpr const char* kName = #R; \
+        TI_LEGACY_TYPE_NULL(KIND, R, P, A, CODE, TI_TABLES_LEGACY_NULL)                \
+        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TI_TABLES_LEGACY_OP)                   \
+    };
+TI_LEGACY_EACH_TYPE(TI_TABLES_LEGACY_TYPE, )
+
+/// Every legacy record type, the byte-addressed ones first; those alone; the
+/// bit-packed one alone.
+#define TI_TABLES_LISTED_LEGACY(KIND, R, P, A, CODE, C) , R
+using LegacyTypes = detail::ListOf<void TI_LEGACY_EACH_TYPE(TI_TABLES_LISTED_LEGACY, )>::Type;
+using ByteLegacyTypes = detail::ListOf<void TI_LEGACY_EACH_BYTES_TYPE(TI_TABLES_LISTED_LEGACY, )>::Type;
+using BinaryLegacyTypes = detail::ListOf<void TI_LEGACY_EACH_BINARY_TYPE(TI_TABLES_LISTED_LEGACY, )>::Type;
+
+/// What an element of a typed vector is (the vector table's KIND): a view,
+/// a window record or an inner vector of views.
+enum class ElementKind { IMAGE, WINDOW, INNER };
+
+/// The two families of each element type: cstd_vector_<T> and
+/// cstd_vector_<T>Shareable.
+enum class VectorFlavour { PLAIN, SHAREABLE };
+
+/// The operations of one family of element type E: op_<name> for every row
+/// of the family's table and op_<name>_name for its exported name; the
+/// shareable family also entry_<name> for the further exports of E.
+template <class E, VectorFlavour F>
+struct VectorOps;
+
+/// Element type E of the vector table: its records and kind, the element
+/// size the engine is given, the shareable family's type name, the exported
+/// operations behind the element method table's four slots (construct,
+/// copy-construct, assign, destruct; null: an empty slot), and the
+/// element's own operations: assign (views and inner vectors) or
+/// initUnbound (window records).
+template <class E>
+struct Vector;
+
+#define TI_TABLES_STR(x) TI_TABLES_STR_(x)
+#define TI_TABLES_STR_(x) #x
+#define TI_TABLES_VECTOR_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    static constexpr auto op_##name = &NAME;                                         \
+    static constexpr const char* op_##name##_name = TI_TABLES_STR(NAME);
+#define TI_TABLES_VECTOR_ENTRY_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
+    static constexpr auto entry_##name = &NAME;
+#define TI_TABLES_ELEMENT_IMAGE(E)                                                                            \
+    static constexpr const char* kSlots[4] = {#E "_constructUnbound", #E "_constructCopy", #E "_assign",     \
+                                              #E "_destruct"};                                              \
+    static constexpr const char* kAssignName = #E "_assign";                                                 \
+    static constexpr auto assign = &E##_assign;
+#define TI_TABLES_ELEMENT_WINDOW(E)                                                          \
+    static constexpr const char* kSlots[4] = {#E "_initUnbound", nullptr, nullptr, nullptr}; \
+    static constexpr auto initUnbound = &E##_initUnbound;
+#define TI_TABLES_ELEMENT_INNER(E)                                                                              \
+    static constexpr const char* kSlots[4] = {"cstd_vector__constructWithVtable", "cstd_vector__constructCopy", \
+                                              "cstd_vector__assign", "cstd_vector__destruct"};                  \
+    static constexpr const char* kAssignName = #E "_assign";                                                    \
+    static constexpr auto assign = &E##_assign;
+#define TI_TABLES_VECTOR_FAMILY(T, E, S, KIND)                              \
+    template <>                                                             \
+    struct VectorOps<E, VectorFlavour::PLAIN> {                             \
+        using Record = cstd_vector_##T;                                     \
+        TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_TABLES_VECTOR_OP)           \
+    };                                                                      \
+    template <>                                                             \
+    struct VectorOps<E, VectorFlavour::SHAREABLE> {                         \
+        using Record = cstd_vector_##T##Shareable;                          \
+        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_TABLES_VECTOR_OP)       \
+        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_TABLES_VECTOR_ENTRY_OP)     \
+    };                                                                      \
+    template <>                                                             \
+    struct Vector<E> {                                                      \
+        using Element = E;                                                  \
+        using Plain = cstd_vector_##T;                                      \
+        using Shareable = cstd_vector_##T##Shareable;                       \
+        using PlainOps = VectorOps<E, VectorFlavour::PLAIN>;                \
+        using ShareableOps = VectorOps<E, VectorFlavour::SHAREABLE>;        \
+        static constexpr ElementKind kKind = ElementKind::KIND;             \
+        static constexpr int32_t kElementSize = S;                          \
+        static constexpr const char* kName = #T;                            \
+        static constexpr std::u16string_view kTypeName = u"cstd_vector_" #T "Shareable"; \
+        TI_TABLES_ELEMENT_##KIND(E)                                         \
+    };
+TI_ELEMENT_TYPES(TI_TABLES_VECTOR_FAMILY)
+
+/// Every element type of the vector table, in its order.
+#define TI_TABLES_LISTED_ELEMENT(T, E, S, KIND) , E
+using ElementTypes = detail::ListOf<void TI_ELEMENT_TYPES(TI_TABLES_LISTED_ELEMENT)>::Type;
+
+/// The bridge from a view of pixel type P to its legacy record type
+/// (ViewBridge<P>::Legacy, ViewBridge<P>::run), the same for the whole
+/// image (EntireBridge<P>), from an untyped window record (windowBridge, by
+/// the legacy record passed) and from legacy record type L to a window
+/// record (LegacyWindow<L>::Pixel, LegacyWindow<L>::run).
+template <class P>
+struct ViewBridge;
+template <class P>
+struct EntireBridge;
+template <class L>
+struct LegacyWindow;
+
+#define TI_TABLES_BRIDGE_view(NAME, KIND, L, T, SIZE, params)                                           \
+    template <>                                                                                         \
+    struct ViewBridge<TI_TABLES_PIXEL_##T> {                                                            \
+        using Legacy = L;                                                                               \
+        static ti_status run(const cimg_image##T##Const* view, L* image, csClientData* data) noexcept { \
+            return NAME(view, image, data);                                                             \
+        }                                                                                               \
+    };
+#define TI_TABLES_BRIDGE_entire(NAME, KIND, L, T, SIZE, params)                                         \
+    template <>                                                                                         \
+    struct EntireBridge<TI_TABLES_PIXEL_##T> {                                                          \
+        using Legacy = L;                                                                               \
+        static ti_status run(const cimg_image##T##Const* view, L* image, csClientData* data) noexcept { \
+            return NAME(view, image, data);                                                             \
+        }                                                                                               \
+    };
+#define TI_TABLES_BRIDGE_window(NAME, KIND, L, T, SIZE, params)                        \
+    inline ti_status windowBridge(const cimg_windowConst* window, L* image) noexcept { \
+        return NAME(window, image);                                                    \
+    }
+#define TI_TABLES_BRIDGE_legacy(NAME, KIND, L, T, SIZE, params)                          \
+    template <>                                                                          \
+    struct LegacyWindow<L> {                                                             \
+        using Pixel = TI_TABLES_PIXEL_##T;                                               \
+        static ti_status run(const L* image, cimg_window##T##Const* window) noexcept {   \
+            return NAME(image, window);                                                  \
+        }                                                                                \
+    };
+#define TI_TABLES_BRIDGE(NAME, KIND, L, T, SIZE, params) TI_TABLES_BRIDGE_##KIND(NAME, KIND, L, T, SIZE, params)
+TI_BRIDGE_EACH(TI_TABLES_BRIDGE)
+
+}  // namespace ti::tables
+
+#undef TI_TABLES_BRIDGE
+#undef TI_TABLES_BRIDGE_legacy
+#undef TI_TABLES_BRIDGE_window
+#undef TI_TABLES_BRIDGE_entire
+#undef TI_TABLES_BRIDGE_view
+#undef TI_TABLES_LISTED_ELEMENT
+#undef TI_TABLES_VECTOR_FAMILY
+#undef TI_TABLES_ELEMENT_INNER
+#undef TI_TABLES_ELEMENT_WINDOW
+#undef TI_TABLES_ELEMENT_IMAGE
+#undef TI_TABLES_VECTOR_ENTRY_OP
+#undef TI_TABLES_VECTOR_OP
+#undef TI_TABLES_STR_
+#undef TI_TABLES_STR
+#undef TI_TABLES_LISTED_LEGACY
+#undef TI_TABLES_LEGACY_TYPE
+#undef TI_TABLES_LEGACY_PIXEL_SIZE_binary
+#undef TI_TABLES_LEGACY_PIXEL_SIZE_bytes
+#undef TI_TABLES_LEGACY_NULL
+#undef TI_TABLES_LEGACY_OP
+#undef TI_TABLES_LISTED_PIXEL
+#undef TI_TABLES_FAMILY
+#undef TI_TABLES_VIEW_FAMILY
+#undef TI_TABLES_VIEW_OP
+#undef TI_TABLES_PIXEL_D
+#undef TI_TABLES_PIXEL_32s
+#undef TI_TABLES_PIXEL_32
+#undef TI_TABLES_PIXEL_16s
+#undef TI_TABLES_PIXEL_16
+#undef TI_TABLES_PIXEL_8
+#undef TI_TABLES_PIXEL_
+
+#pragma pop_macro("TI_VIEW_BRIDGES")
+#pragma pop_macro("TI_ENTIRE_BRIDGES")
+#pragma pop_macro("TI_WINDOW_BRIDGES")
+#pragma pop_macro("TI_LEGACY_BRIDGES")
+#pragma pop_macro("TI_BRIDGES_OF")
+#pragma pop_macro("TI_BRIDGE_EACH")
+#pragma pop_macro("TI_BRIDGE_ROWS_view")
+#pragma pop_macro("TI_BRIDGE_ROWS_entire")
+#pragma pop_macro("TI_BRIDGE_ROWS_window")
+#pragma pop_macro("TI_BRIDGE_ROWS_legacy")
+#pragma pop_macro("TI_BRIDGE_ROW_view")
+#pragma pop_macro("TI_BRIDGE_ROW_entire")
+#pragma pop_macro("TI_BRIDGE_ROW_window")
+#pragma pop_macro("TI_BRIDGE_ROW_legacy")
+#pragma pop_macro("TI_LEGACY_TYPES_WITH")
+#pragma pop_macro("TI_BINARY_TYPES_WITH")
+#pragma pop_macro("TI_LEGACY_TYPES")
+#pragma pop_macro("TI_BINARY_TYPES")
+#pragma pop_macro("TI_LEGACY_TYPE_ONLY")
+#pragma pop_macro("TI_LEGACY_DEFAULTS")
+#pragma pop_macro("TI_LEGACY_OP_ROWS")
+#pragma pop_macro("TI_VIMAGE_OP_ROWS")
+#pragma pop_macro("TI_LEGACY_EACH_TYPE")
+#pragma pop_macro("TI_LEGACY_EACH_BYTES_TYPE")
+#pragma pop_macro("TI_LEGACY_EACH_BINARY_TYPE")
+#pragma pop_macro("TI_LEGACY_TYPE_bytes")
+#pragma pop_macro("TI_LEGACY_TYPE_binary")
+#pragma pop_macro("TI_LEGACY_TYPE_NULL")
+#pragma pop_macro("TI_LEGACY_TYPE_OPS")
+#pragma pop_macro("TI_LEGACY_EACH_OP")
+#pragma pop_macro("TI_LEGACY_EACH_BYTES_OP")
+#pragma pop_macro("TI_LEGACY_EACH_BINARY_OP")
+#pragma pop_macro("TI_LEGACY_EACH_CONSTANT")
+#pragma pop_macro("TI_VIMAGE_EACH_OP")
+#pragma pop_macro("TI_VIMAGE_ROW")
+#pragma pop_macro("TI_LEGACY_ROW_bytes")
+#pragma pop_macro("TI_LEGACY_ROW_binary")
+#pragma pop_macro("TI_LEGACY_IN_bytes_ALL")
+#pragma pop_macro("TI_LEGACY_IN_bytes_BYTES")
+#pragma pop_macro("TI_LEGACY_IN_binary_ALL")
+#pragma pop_macro("TI_LEGACY_IN_binary_BYTES")
+#pragma pop_macro("TI_LEGACY_UNPACK")
+#pragma pop_macro("TI_LEGACY_ROW_CALL")
+#pragma pop_macro("TI_LEGACY_ROW_CALL_")
+#pragma pop_macro("TI_ELEMENT_TYPES_WITH")
+#pragma pop_macro("TI_ELEMENT_TYPES")
+#pragma pop_macro("TI_ELEMENT_TYPE_ONLY")
+#pragma pop_macro("TI_PLAIN_OP_ROWS")
+#pragma pop_macro("TI_SHAREABLE_OP_ROWS")
+#pragma pop_macro("TI_VECTOR_ENTRY_OP_ROWS")
+#pragma pop_macro("TI_VECTOR_FAMILY_OPS")
+#pragma pop_macro("TI_VECTOR_TYPE_OPS")
+#pragma pop_macro("TI_VECTOR_EACH_OP")
+#pragma pop_macro("TI_VECTOR_EACH_FAMILY_OP")
+#pragma pop_macro("TI_VECTOR_TYPE_FAMILY_OPS")
+#pragma pop_macro("TI_VECTOR_ROWS_plain")
+#pragma pop_macro("TI_VECTOR_ROWS_shareable")
+#pragma pop_macro("TI_VECTOR_ROWS_entry")
+#pragma pop_macro("TI_VECTOR_NAME_plain")
+#pragma pop_macro("TI_VECTOR_NAME_shareable")
+#pragma pop_macro("TI_VECTOR_NAME_entry")
+#pragma pop_macro("TI_VECTOR_UNPACK")
+#pragma pop_macro("TI_VECTOR_ROW")
+#pragma pop_macro("TI_VECTOR_ROW_CALL")
+#pragma pop_macro("TI_VECTOR_ROW_CALL_")
+#pragma pop_macro("TI_PIXEL_TYPES_WITH")
+#pragma pop_macro("TI_PIXEL_TYPES")
+#pragma pop_macro("TI_PIXEL_TYPE_ONLY")
+#pragma pop_macro("TI_VIEW_OP_ROWS")
+#pragma pop_macro("TI_WINDOW_OP_ROWS")
+#pragma pop_macro("TI_VIEW_FAMILIES_OF")
+#pragma pop_macro("TI_VIEW_EACH_FAMILY")
+#pragma pop_macro("TI_VIEW_EACH_TYPED_FAMILY")
+#pragma pop_macro("TI_VIEW_FAMILY_OPS")
+#pragma pop_macro("TI_VIEW_EACH_OP")
+#pragma pop_macro("TI_VIEW_EACH_TYPED_OP")
+#pragma pop_macro("TI_OP_ROWS_view")
+#pragma pop_macro("TI_OP_ROWS_window")
+#pragma pop_macro("TI_VIEW_ROW_CONST")
+#pragma pop_macro("TI_VIEW_ROW_WRITABLE")
+#pragma pop_macro("TI_IN_CONST_ALL")
+#pragma pop_macro("TI_IN_CONST_CONST")
+#pragma pop_macro("TI_IN_WRITABLE_ALL")
+#pragma pop_macro("TI_IN_WRITABLE_CONST")
+#pragma pop_macro("TI_VIEW_UNPACK")
+#pragma pop_macro("TI_VIEW_ROW_CALL")
+#pragma pop_macro("TI_VIEW_ROW_CALL_")
+#pragma pop_macro("TI_VIEW_ARG")
+#pragma pop_macro("TI_WINDOW_ARG")
+
+#endif
