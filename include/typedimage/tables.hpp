@@ -137,6 +137,12 @@ template <class... Types>
 struct TypeList {
     /// How many types the list holds.
     static constexpr std::size_t kCount = sizeof...(Types);
+    /// Template<Types...>: the list handed to a variadic template.
+    template <template <class...> class Template>
+    using apply = Template<Types...>;
+    /// TypeList<Each<Types>...>: Each applied to every type of the list.
+    template <template <class> class Each>
+    using map = TypeList<Each<Types>...>;
 };
 
 namespace detail {
@@ -250,10 +256,10 @@ struct Vector;
     static constexpr const char* op_##name##_name = TI_TABLES_STR(NAME);
 #define TI_TABLES_VECTOR_ENTRY_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
     static constexpr auto entry_##name = &NAME;
-#define TI_TABLES_ELEMENT_IMAGE(E)                                                                            \
-    static constexpr const char* kSlots[4] = {#E "_constructUnbound", #E "_constructCopy", #E "_assign",     \
-                                              #E "_destruct"};                                              \
-    static constexpr const char* kAssignName = #E "_assign";                                                 \
+#define TI_TABLES_ELEMENT_IMAGE(E)                                                                       \
+    static constexpr const char* kSlots[4] = {#E "_constructUnbound", #E "_constructCopy", #E "_assign", \
+                                              #E "_destruct"};                                           \
+    static constexpr const char* kAssignName = #E "_assign";                                             \
     static constexpr auto assign = &E##_assign;
 #define TI_TABLES_ELEMENT_WINDOW(E)                                                          \
     static constexpr const char* kSlots[4] = {#E "_initUnbound", nullptr, nullptr, nullptr}; \
@@ -263,30 +269,30 @@ struct Vector;
                                               "cstd_vector__assign", "cstd_vector__destruct"};                  \
     static constexpr const char* kAssignName = #E "_assign";                                                    \
     static constexpr auto assign = &E##_assign;
-#define TI_TABLES_VECTOR_FAMILY(T, E, S, KIND)                              \
-    template <>                                                             \
-    struct VectorOps<E, VectorFlavour::PLAIN> {                             \
-        using Record = cstd_vector_##T;                                     \
-        TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_TABLES_VECTOR_OP)           \
-    };                                                                      \
-    template <>                                                             \
-    struct VectorOps<E, VectorFlavour::SHAREABLE> {                         \
-        using Record = cstd_vector_##T##Shareable;                          \
-        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_TABLES_VECTOR_OP)       \
-        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_TABLES_VECTOR_ENTRY_OP)     \
-    };                                                                      \
-    template <>                                                             \
-    struct Vector<E> {                                                      \
-        using Element = E;                                                  \
-        using Plain = cstd_vector_##T;                                      \
-        using Shareable = cstd_vector_##T##Shareable;                       \
-        using PlainOps = VectorOps<E, VectorFlavour::PLAIN>;                \
-        using ShareableOps = VectorOps<E, VectorFlavour::SHAREABLE>;        \
-        static constexpr ElementKind kKind = ElementKind::KIND;             \
-        static constexpr int32_t kElementSize = S;                          \
-        static constexpr const char* kName = #T;                            \
+#define TI_TABLES_VECTOR_FAMILY(T, E, S, KIND)                                           \
+    template <>                                                                          \
+    struct VectorOps<E, VectorFlavour::PLAIN> {                                          \
+        using Record = cstd_vector_##T;                                                  \
+        TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_TABLES_VECTOR_OP)                        \
+    };                                                                                   \
+    template <>                                                                          \
+    struct VectorOps<E, VectorFlavour::SHAREABLE> {                                      \
+        using Record = cstd_vector_##T##Shareable;                                       \
+        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_TABLES_VECTOR_OP)                    \
+        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_TABLES_VECTOR_ENTRY_OP)                  \
+    };                                                                                   \
+    template <>                                                                          \
+    struct Vector<E> {                                                                   \
+        using Element = E;                                                               \
+        using Plain = cstd_vector_##T;                                                   \
+        using Shareable = cstd_vector_##T##Shareable;                                    \
+        using PlainOps = VectorOps<E, VectorFlavour::PLAIN>;                             \
+        using ShareableOps = VectorOps<E, VectorFlavour::SHAREABLE>;                     \
+        static constexpr ElementKind kKind = ElementKind::KIND;                          \
+        static constexpr int32_t kElementSize = S;                                       \
+        static constexpr const char* kName = #T;                                         \
         static constexpr std::u16string_view kTypeName = u"cstd_vector_" #T "Shareable"; \
-        TI_TABLES_ELEMENT_##KIND(E)                                         \
+        TI_TABLES_ELEMENT_##KIND(E)                                                      \
     };
 TI_ELEMENT_TYPES(TI_TABLES_VECTOR_FAMILY)
 
@@ -326,13 +332,13 @@ struct LegacyWindow;
     inline ti_status windowBridge(const cimg_windowConst* window, L* image) noexcept { \
         return NAME(window, image);                                                    \
     }
-#define TI_TABLES_BRIDGE_legacy(NAME, KIND, L, T, SIZE, params)                          \
-    template <>                                                                          \
-    struct LegacyWindow<L> {                                                             \
-        using Pixel = TI_TABLES_PIXEL_##T;                                               \
-        static ti_status run(const L* image, cimg_window##T##Const* window) noexcept {   \
-            return NAME(image, window);                                                  \
-        }                                                                                \
+#define TI_TABLES_BRIDGE_legacy(NAME, KIND, L, T, SIZE, params)                        \
+    template <>                                                                        \
+    struct LegacyWindow<L> {                                                           \
+        using Pixel = TI_TABLES_PIXEL_##T;                                             \
+        static ti_status run(const L* image, cimg_window##T##Const* window) noexcept { \
+            return NAME(image, window);                                                \
+        }                                                                              \
     };
 #define TI_TABLES_BRIDGE(NAME, KIND, L, T, SIZE, params) TI_TABLES_BRIDGE_##KIND(NAME, KIND, L, T, SIZE, params)
 TI_BRIDGE_EACH(TI_TABLES_BRIDGE)

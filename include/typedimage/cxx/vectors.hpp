@@ -71,7 +71,9 @@ template <class E, bool Record = tables::Vector<E>::kKind == tables::ElementKind
 struct ElementOf {
     static constexpr bool kWritableRecords = false;
     static constexpr const char* kAssignName = tables::Vector<E>::kAssignName;
-    static int32_t assign(E* element, const E* value) noexcept { return tables::Vector<E>::assign(element, value); }
+    static int32_t assign(E* element, const E* value) noexcept {
+        return tables::Vector<E>::assign(element, value);
+    }
 };
 template <class E>
 struct ElementOf<E, true> {
