@@ -34,101 +34,28 @@
 #include "typedimage/vectors.h"
 #include "typedimage/views.h"
 
-// The tables' macros as they stood before this header: restored at its end.
-#pragma push_macro("TI_VIEW_BRIDGES")
-#pragma push_macro("TI_ENTIRE_BRIDGES")
-#pragma push_macro("TI_WINDOW_BRIDGES")
-#pragma push_macro("TI_LEGACY_BRIDGES")
-#pragma push_macro("TI_BRIDGES_OF")
-#pragma push_macro("TI_BRIDGE_EACH")
-#pragma push_macro("TI_BRIDGE_ROWS_view")
-#pragma push_macro("TI_BRIDGE_ROWS_entire")
-#pragma push_macro("TI_BRIDGE_ROWS_window")
-#pragma push_macro("TI_BRIDGE_ROWS_legacy")
-#pragma push_macro("TI_BRIDGE_ROW_view")
-#pragma push_macro("TI_BRIDGE_ROW_entire")
-#pragma push_macro("TI_BRIDGE_ROW_window")
-#pragma push_macro("TI_BRIDGE_ROW_legacy")
-#pragma push_macro("TI_LEGACY_TYPES_WITH")
-#pragma push_macro("TI_BINARY_TYPES_WITH")
-#pragma push_macro("TI_LEGACY_TYPES")
-#pragma push_macro("TI_BINARY_TYPES")
-#pragma push_macro("TI_LEGACY_TYPE_ONLY")
-#pragma push_macro("TI_LEGACY_DEFAULTS")
-#pragma push_macro("TI_LEGACY_OP_ROWS")
-#pragma push_macro("TI_VIMAGE_OP_ROWS")
-#pragma push_macro("TI_LEGACY_EACH_TYPE")
-#pragma push_macro("TI_LEGACY_EACH_BYTES_TYPE")
-#pragma push_macro("TI_LEGACY_EACH_BINARY_TYPE")
-#pragma push_macro("TI_LEGACY_TYPE_bytes")
-#pragma push_macro("TI_LEGACY_TYPE_binary")
-#pragma push_macro("TI_LEGACY_TYPE_NULL")
-#pragma push_macro("TI_LEGACY_TYPE_OPS")
-#pragma push_macro("TI_LEGACY_EACH_OP")
-#pragma push_macro("TI_LEGACY_EACH_BYTES_OP")
-#pragma push_macro("TI_LEGACY_EACH_BINARY_OP")
-#pragma push_macro("TI_LEGACY_EACH_CONSTANT")
-#pragma push_macro("TI_VIMAGE_EACH_OP")
-#pragma push_macro("TI_VIMAGE_ROW")
-#pragma push_macro("TI_LEGACY_ROW_bytes")
-#pragma push_macro("TI_LEGACY_ROW_binary")
-#pragma push_macro("TI_LEGACY_IN_bytes_ALL")
-#pragma push_macro("TI_LEGACY_IN_bytes_BYTES")
-#pragma push_macro("TI_LEGACY_IN_binary_ALL")
-#pragma push_macro("TI_LEGACY_IN_binary_BYTES")
-#pragma push_macro("TI_LEGACY_UNPACK")
-#pragma push_macro("TI_LEGACY_ROW_CALL")
-#pragma push_macro("TI_LEGACY_ROW_CALL_")
-#pragma push_macro("TI_ELEMENT_TYPES_WITH")
-#pragma push_macro("TI_ELEMENT_TYPES")
-#pragma push_macro("TI_ELEMENT_TYPE_ONLY")
-#pragma push_macro("TI_PLAIN_OP_ROWS")
-#pragma push_macro("TI_SHAREABLE_OP_ROWS")
-#pragma push_macro("TI_VECTOR_ENTRY_OP_ROWS")
-#pragma push_macro("TI_VECTOR_FAMILY_OPS")
-#pragma push_macro("TI_VECTOR_TYPE_OPS")
-#pragma push_macro("TI_VECTOR_EACH_OP")
-#pragma push_macro("TI_VECTOR_EACH_FAMILY_OP")
-#pragma push_macro("TI_VECTOR_TYPE_FAMILY_OPS")
-#pragma push_macro("TI_VECTOR_ROWS_plain")
-#pragma push_macro("TI_VECTOR_ROWS_shareable")
-#pragma push_macro("TI_VECTOR_ROWS_entry")
-#pragma push_macro("TI_VECTOR_NAME_plain")
-#pragma push_macro("TI_VECTOR_NAME_shareable")
-#pragma push_macro("TI_VECTOR_NAME_entry")
-#pragma push_macro("TI_VECTOR_UNPACK")
-#pragma push_macro("TI_VECTOR_ROW")
-#pragma push_macro("TI_VECTOR_ROW_CALL")
-#pragma push_macro("TI_VECTOR_ROW_CALL_")
-#pragma push_macro("TI_PIXEL_TYPES_WITH")
-#pragma push_macro("TI_PIXEL_TYPES")
-#pragma push_macro("TI_PIXEL_TYPE_ONLY")
-#pragma push_macro("TI_VIEW_OP_ROWS")
-#pragma push_macro("TI_WINDOW_OP_ROWS")
-#pragma push_macro("TI_VIEW_FAMILIES_OF")
-#pragma push_macro("TI_VIEW_EACH_FAMILY")
-#pragma push_macro("TI_VIEW_EACH_TYPED_FAMILY")
-#pragma push_macro("TI_VIEW_FAMILY_OPS")
-#pragma push_macro("TI_VIEW_EACH_OP")
-#pragma push_macro("TI_VIEW_EACH_TYPED_OP")
-#pragma push_macro("TI_OP_ROWS_view")
-#pragma push_macro("TI_OP_ROWS_window")
-#pragma push_macro("TI_VIEW_ROW_CONST")
-#pragma push_macro("TI_VIEW_ROW_WRITABLE")
-#pragma push_macro("TI_IN_CONST_ALL")
-#pragma push_macro("TI_IN_CONST_CONST")
-#pragma push_macro("TI_IN_WRITABLE_ALL")
-#pragma push_macro("TI_IN_WRITABLE_CONST")
-#pragma push_macro("TI_VIEW_UNPACK")
-#pragma push_macro("TI_VIEW_ROW_CALL")
-#pragma push_macro("TI_VIEW_ROW_CALL_")
+// The tables this header includes are undefined again at its end; a table
+// the includer had already is left as it was, and so are the includer's
+// TI_VIEW_ARG and TI_WINDOW_ARG.
 #pragma push_macro("TI_VIEW_ARG")
 #pragma push_macro("TI_WINDOW_ARG")
 
+#ifndef TI_BRIDGE_EACH
+#define TI_TABLES_OWN_BRIDGES
 #include "typedimage/bridges.def"
+#endif
+#ifndef TI_LEGACY_EACH_OP
+#define TI_TABLES_OWN_LEGACY
 #include "typedimage/legacy.def"
+#endif
+#ifndef TI_VECTOR_EACH_OP
+#define TI_TABLES_OWN_VECTORS
 #include "typedimage/vectors.def"
+#endif
+#ifndef TI_VIEW_EACH_OP
+#define TI_TABLES_OWN_VIEWS
 #include "typedimage/views.def"
+#endif
 
 namespace ti::tables {
 
@@ -143,6 +70,9 @@ struct TypeList {
     /// TypeList<Each<Types>...>: Each applied to every type of the list.
     template <template <class> class Each>
     using map = TypeList<Each<Types>...>;
+    /// Whether T is one of the types of the list.
+    template <class T>
+    static constexpr bool contains = (std::is_same_v<T, Types> || ...);
 };
 
 namespace detail {
@@ -193,6 +123,8 @@ TI_PIXEL_TYPES(TI_TABLES_FAMILY)
 /// The pixel types of the typed families, in the order of the view table.
 #define TI_TABLES_LISTED_PIXEL(T) , TI_TABLES_PIXEL_##T
 using PixelTypes = detail::ListOf<void TI_PIXEL_TYPES(TI_TABLES_LISTED_PIXEL)>::Type;
+/// The pixel types of every family, void (the untyped records) first.
+using FamilyPixelTypes = detail::ListOf<void, void TI_PIXEL_TYPES(TI_TABLES_LISTED_PIXEL)>::Type;
 
 /// The exported operations of legacy record type R under their short names
 /// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
@@ -377,93 +309,105 @@ TI_BRIDGE_EACH(TI_TABLES_BRIDGE)
 #undef TI_TABLES_PIXEL_8
 #undef TI_TABLES_PIXEL_
 
-#pragma pop_macro("TI_VIEW_BRIDGES")
-#pragma pop_macro("TI_ENTIRE_BRIDGES")
-#pragma pop_macro("TI_WINDOW_BRIDGES")
-#pragma pop_macro("TI_LEGACY_BRIDGES")
-#pragma pop_macro("TI_BRIDGES_OF")
-#pragma pop_macro("TI_BRIDGE_EACH")
-#pragma pop_macro("TI_BRIDGE_ROWS_view")
-#pragma pop_macro("TI_BRIDGE_ROWS_entire")
-#pragma pop_macro("TI_BRIDGE_ROWS_window")
-#pragma pop_macro("TI_BRIDGE_ROWS_legacy")
-#pragma pop_macro("TI_BRIDGE_ROW_view")
-#pragma pop_macro("TI_BRIDGE_ROW_entire")
-#pragma pop_macro("TI_BRIDGE_ROW_window")
-#pragma pop_macro("TI_BRIDGE_ROW_legacy")
-#pragma pop_macro("TI_LEGACY_TYPES_WITH")
-#pragma pop_macro("TI_BINARY_TYPES_WITH")
-#pragma pop_macro("TI_LEGACY_TYPES")
-#pragma pop_macro("TI_BINARY_TYPES")
-#pragma pop_macro("TI_LEGACY_TYPE_ONLY")
-#pragma pop_macro("TI_LEGACY_DEFAULTS")
-#pragma pop_macro("TI_LEGACY_OP_ROWS")
-#pragma pop_macro("TI_VIMAGE_OP_ROWS")
-#pragma pop_macro("TI_LEGACY_EACH_TYPE")
-#pragma pop_macro("TI_LEGACY_EACH_BYTES_TYPE")
-#pragma pop_macro("TI_LEGACY_EACH_BINARY_TYPE")
-#pragma pop_macro("TI_LEGACY_TYPE_bytes")
-#pragma pop_macro("TI_LEGACY_TYPE_binary")
-#pragma pop_macro("TI_LEGACY_TYPE_NULL")
-#pragma pop_macro("TI_LEGACY_TYPE_OPS")
-#pragma pop_macro("TI_LEGACY_EACH_OP")
-#pragma pop_macro("TI_LEGACY_EACH_BYTES_OP")
-#pragma pop_macro("TI_LEGACY_EACH_BINARY_OP")
-#pragma pop_macro("TI_LEGACY_EACH_CONSTANT")
-#pragma pop_macro("TI_VIMAGE_EACH_OP")
-#pragma pop_macro("TI_VIMAGE_ROW")
-#pragma pop_macro("TI_LEGACY_ROW_bytes")
-#pragma pop_macro("TI_LEGACY_ROW_binary")
-#pragma pop_macro("TI_LEGACY_IN_bytes_ALL")
-#pragma pop_macro("TI_LEGACY_IN_bytes_BYTES")
-#pragma pop_macro("TI_LEGACY_IN_binary_ALL")
-#pragma pop_macro("TI_LEGACY_IN_binary_BYTES")
-#pragma pop_macro("TI_LEGACY_UNPACK")
-#pragma pop_macro("TI_LEGACY_ROW_CALL")
-#pragma pop_macro("TI_LEGACY_ROW_CALL_")
-#pragma pop_macro("TI_ELEMENT_TYPES_WITH")
-#pragma pop_macro("TI_ELEMENT_TYPES")
-#pragma pop_macro("TI_ELEMENT_TYPE_ONLY")
-#pragma pop_macro("TI_PLAIN_OP_ROWS")
-#pragma pop_macro("TI_SHAREABLE_OP_ROWS")
-#pragma pop_macro("TI_VECTOR_ENTRY_OP_ROWS")
-#pragma pop_macro("TI_VECTOR_FAMILY_OPS")
-#pragma pop_macro("TI_VECTOR_TYPE_OPS")
-#pragma pop_macro("TI_VECTOR_EACH_OP")
-#pragma pop_macro("TI_VECTOR_EACH_FAMILY_OP")
-#pragma pop_macro("TI_VECTOR_TYPE_FAMILY_OPS")
-#pragma pop_macro("TI_VECTOR_ROWS_plain")
-#pragma pop_macro("TI_VECTOR_ROWS_shareable")
-#pragma pop_macro("TI_VECTOR_ROWS_entry")
-#pragma pop_macro("TI_VECTOR_NAME_plain")
-#pragma pop_macro("TI_VECTOR_NAME_shareable")
-#pragma pop_macro("TI_VECTOR_NAME_entry")
-#pragma pop_macro("TI_VECTOR_UNPACK")
-#pragma pop_macro("TI_VECTOR_ROW")
-#pragma pop_macro("TI_VECTOR_ROW_CALL")
-#pragma pop_macro("TI_VECTOR_ROW_CALL_")
-#pragma pop_macro("TI_PIXEL_TYPES_WITH")
-#pragma pop_macro("TI_PIXEL_TYPES")
-#pragma pop_macro("TI_PIXEL_TYPE_ONLY")
-#pragma pop_macro("TI_VIEW_OP_ROWS")
-#pragma pop_macro("TI_WINDOW_OP_ROWS")
-#pragma pop_macro("TI_VIEW_FAMILIES_OF")
-#pragma pop_macro("TI_VIEW_EACH_FAMILY")
-#pragma pop_macro("TI_VIEW_EACH_TYPED_FAMILY")
-#pragma pop_macro("TI_VIEW_FAMILY_OPS")
-#pragma pop_macro("TI_VIEW_EACH_OP")
-#pragma pop_macro("TI_VIEW_EACH_TYPED_OP")
-#pragma pop_macro("TI_OP_ROWS_view")
-#pragma pop_macro("TI_OP_ROWS_window")
-#pragma pop_macro("TI_VIEW_ROW_CONST")
-#pragma pop_macro("TI_VIEW_ROW_WRITABLE")
-#pragma pop_macro("TI_IN_CONST_ALL")
-#pragma pop_macro("TI_IN_CONST_CONST")
-#pragma pop_macro("TI_IN_WRITABLE_ALL")
-#pragma pop_macro("TI_IN_WRITABLE_CONST")
-#pragma pop_macro("TI_VIEW_UNPACK")
-#pragma pop_macro("TI_VIEW_ROW_CALL")
-#pragma pop_macro("TI_VIEW_ROW_CALL_")
+#ifdef TI_TABLES_OWN_BRIDGES
+#undef TI_VIEW_BRIDGES
+#undef TI_ENTIRE_BRIDGES
+#undef TI_WINDOW_BRIDGES
+#undef TI_LEGACY_BRIDGES
+#undef TI_BRIDGES_OF
+#undef TI_BRIDGE_EACH
+#undef TI_BRIDGE_ROWS_view
+#undef TI_BRIDGE_ROWS_entire
+#undef TI_BRIDGE_ROWS_window
+#undef TI_BRIDGE_ROWS_legacy
+#undef TI_BRIDGE_ROW_view
+#undef TI_BRIDGE_ROW_entire
+#undef TI_BRIDGE_ROW_window
+#undef TI_BRIDGE_ROW_legacy
+#undef TI_TABLES_OWN_BRIDGES
+#endif
+#ifdef TI_TABLES_OWN_LEGACY
+#undef TI_LEGACY_TYPES_WITH
+#undef TI_BINARY_TYPES_WITH
+#undef TI_LEGACY_TYPES
+#undef TI_BINARY_TYPES
+#undef TI_LEGACY_TYPE_ONLY
+#undef TI_LEGACY_DEFAULTS
+#undef TI_LEGACY_OP_ROWS
+#undef TI_VIMAGE_OP_ROWS
+#undef TI_LEGACY_EACH_TYPE
+#undef TI_LEGACY_EACH_BYTES_TYPE
+#undef TI_LEGACY_EACH_BINARY_TYPE
+#undef TI_LEGACY_TYPE_bytes
+#undef TI_LEGACY_TYPE_binary
+#undef TI_LEGACY_TYPE_NULL
+#undef TI_LEGACY_TYPE_OPS
+#undef TI_LEGACY_EACH_OP
+#undef TI_LEGACY_EACH_BYTES_OP
+#undef TI_LEGACY_EACH_BINARY_OP
+#undef TI_LEGACY_EACH_CONSTANT
+#undef TI_VIMAGE_EACH_OP
+#undef TI_VIMAGE_ROW
+#undef TI_LEGACY_ROW_bytes
+#undef TI_LEGACY_ROW_binary
+#undef TI_LEGACY_IN_bytes_ALL
+#undef TI_LEGACY_IN_bytes_BYTES
+#undef TI_LEGACY_IN_binary_ALL
+#undef TI_LEGACY_IN_binary_BYTES
+#undef TI_LEGACY_UNPACK
+#undef TI_LEGACY_ROW_CALL
+#undef TI_LEGACY_ROW_CALL_
+#undef TI_TABLES_OWN_LEGACY
+#endif
+#ifdef TI_TABLES_OWN_VECTORS
+#undef TI_ELEMENT_TYPES_WITH
+#undef TI_ELEMENT_TYPES
+#undef TI_ELEMENT_TYPE_ONLY
+#undef TI_PLAIN_OP_ROWS
+#undef TI_SHAREABLE_OP_ROWS
+#undef TI_VECTOR_ENTRY_OP_ROWS
+#undef TI_VECTOR_FAMILY_OPS
+#undef TI_VECTOR_TYPE_OPS
+#undef TI_VECTOR_EACH_OP
+#undef TI_VECTOR_EACH_FAMILY_OP
+#undef TI_VECTOR_TYPE_FAMILY_OPS
+#undef TI_VECTOR_ROWS_plain
+#undef TI_VECTOR_ROWS_shareable
+#undef TI_VECTOR_ROWS_entry
+#undef TI_VECTOR_NAME_plain
+#undef TI_VECTOR_NAME_shareable
+#undef TI_VECTOR_NAME_entry
+#undef TI_VECTOR_UNPACK
+#undef TI_VECTOR_ROW
+#undef TI_VECTOR_ROW_CALL
+#undef TI_VECTOR_ROW_CALL_
+#undef TI_TABLES_OWN_VECTORS
+#endif
+#ifdef TI_TABLES_OWN_VIEWS
+#undef TI_PIXEL_TYPES_WITH
+#undef TI_PIXEL_TYPES
+#undef TI_PIXEL_TYPE_ONLY
+#undef TI_VIEW_OP_ROWS
+#undef TI_WINDOW_OP_ROWS
+#undef TI_VIEW_FAMILIES_OF
+#undef TI_VIEW_EACH_FAMILY
+#undef TI_VIEW_EACH_TYPED_FAMILY
+#undef TI_VIEW_FAMILY_OPS
+#undef TI_VIEW_EACH_OP
+#undef TI_VIEW_EACH_TYPED_OP
+#undef TI_OP_ROWS_view
+#undef TI_OP_ROWS_window
+#undef TI_VIEW_ROW_CONST
+#undef TI_VIEW_ROW_WRITABLE
+#undef TI_IN_CONST_ALL
+#undef TI_IN_CONST_CONST
+#undef TI_IN_WRITABLE_ALL
+#undef TI_IN_WRITABLE_CONST
+#undef TI_VIEW_UNPACK
+#undef TI_VIEW_ROW_CALL
+#undef TI_VIEW_ROW_CALL_
+#undef TI_TABLES_OWN_VIEWS
+#endif
 #pragma pop_macro("TI_VIEW_ARG")
 #pragma pop_macro("TI_WINDOW_ARG")
 

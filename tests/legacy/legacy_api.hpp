@@ -11,13 +11,14 @@
 
 #include "support/fixture.hpp"
 #include "support/table_types.hpp"
-#include "legacy/api_by_type.hpp"
+#include "typedimage/tables.hpp"
 #include "typedimage/legacy.def"
 #include "typedimage/legacy.h"
 
 namespace legacy_test {
 
-using ti::legacy::Api;
+template <class R>
+using Api = ti::tables::Legacy<R>;
 
 // The record types of the tables: the byte-addressed ones, and all.
 using ByteTypes = ti_test::ListTypes<ti::tables::ByteLegacyTypes>;
