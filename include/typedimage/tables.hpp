@@ -93,7 +93,7 @@ struct ListOf {
 #define TI_TABLES_PIXEL_D double
 
 /// The records and exported operations of one pixel type P (void: the
-/// untyped records): Family<P>::window(rec, ...) is cimg_image<T>_window or
+/// untyped records): Family<P>::%window(rec, ...) is cimg_image<T>_window or
 /// cimg_image<T>Const_window by the record passed, and so on for every view
 /// and window-record operation.
 template <class P>
@@ -120,8 +120,8 @@ struct Family;
 TI_TABLES_FAMILY()
 TI_PIXEL_TYPES(TI_TABLES_FAMILY)
 
-/// The pixel types of the typed families, in the order of the view table.
 #define TI_TABLES_LISTED_PIXEL(T) , TI_TABLES_PIXEL_##T
+/// The pixel types of the typed families, in the order of the view table.
 using PixelTypes = detail::ListOf<void TI_PIXEL_TYPES(TI_TABLES_LISTED_PIXEL)>::Type;
 /// The pixel types of every family, void (the untyped records) first.
 using FamilyPixelTypes = detail::ListOf<void, void TI_PIXEL_TYPES(TI_TABLES_LISTED_PIXEL)>::Type;
@@ -151,11 +151,12 @@ struct Legacy;
     };
 TI_LEGACY_EACH_TYPE(TI_TABLES_LEGACY_TYPE, )
 
-/// Every legacy record type, the byte-addressed ones first; those alone; the
-/// bit-packed one alone.
 #define TI_TABLES_LISTED_LEGACY(KIND, R, P, A, CODE, C) , R
+/// Every legacy record type, the byte-addressed ones first.
 using LegacyTypes = detail::ListOf<void TI_LEGACY_EACH_TYPE(TI_TABLES_LISTED_LEGACY, )>::Type;
+/// The byte-addressed legacy record types.
 using ByteLegacyTypes = detail::ListOf<void TI_LEGACY_EACH_BYTES_TYPE(TI_TABLES_LISTED_LEGACY, )>::Type;
+/// The bit-packed legacy record type.
 using BinaryLegacyTypes = detail::ListOf<void TI_LEGACY_EACH_BINARY_TYPE(TI_TABLES_LISTED_LEGACY, )>::Type;
 
 /// What an element of a typed vector is (the vector table's KIND): a view,
@@ -166,9 +167,9 @@ enum class ElementKind { IMAGE, WINDOW, INNER };
 /// cstd_vector_<T>Shareable.
 enum class VectorFlavour { PLAIN, SHAREABLE };
 
-/// The operations of one family of element type E: op_<name> for every row
-/// of the family's table and op_<name>_name for its exported name; the
-/// shareable family also entry_<name> for the further exports of E.
+/// The operations of one family of element type E: op_\<name\> for every
+/// row of the family's table and op_\<name\>_name for its exported name;
+/// the shareable family also entry_\<name\> for the further exports of E.
 template <class E, VectorFlavour F>
 struct VectorOps;
 
@@ -228,15 +229,15 @@ struct Vector;
     };
 TI_ELEMENT_TYPES(TI_TABLES_VECTOR_FAMILY)
 
-/// Every element type of the vector table, in its order.
 #define TI_TABLES_LISTED_ELEMENT(T, E, S, KIND) , E
+/// Every element type of the vector table, in its order.
 using ElementTypes = detail::ListOf<void TI_ELEMENT_TYPES(TI_TABLES_LISTED_ELEMENT)>::Type;
 
 /// The bridge from a view of pixel type P to its legacy record type
-/// (ViewBridge<P>::Legacy, ViewBridge<P>::run), the same for the whole
+/// (ViewBridge<P>::%Legacy, ViewBridge<P>::%run), the same for the whole
 /// image (EntireBridge<P>), from an untyped window record (windowBridge, by
 /// the legacy record passed) and from legacy record type L to a window
-/// record (LegacyWindow<L>::Pixel, LegacyWindow<L>::run).
+/// record (LegacyWindow<L>::%Pixel, LegacyWindow<L>::%run).
 template <class P>
 struct ViewBridge;
 template <class P>
