@@ -107,15 +107,19 @@ struct Family;
     static ti_status name params noexcept { return NAME args; }
 #define TI_TABLES_VIEW_FAMILY(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, C) \
     TI_VIEW_FAMILY_OPS(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, TI_TABLES_VIEW_OP)
-#define TI_TABLES_FAMILY(T)                             \
-    template <>                                         \
-    struct Family<TI_TABLES_PIXEL_##T> {                \
-        using ConstView = cimg_image##T##Const;         \
-        using View = cimg_image##T;                     \
-        using ConstWindow = cimg_window##T##Const;      \
-        using Window = cimg_window##T;                  \
-        static constexpr const char* kSuffix = #T;      \
-        TI_VIEW_FAMILIES_OF(T, TI_TABLES_VIEW_FAMILY, ) \
+#define TI_TABLES_FAMILY(T)                                                       \
+    template <>                                                                   \
+    struct Family<TI_TABLES_PIXEL_##T> {                                          \
+        using ConstView = cimg_image##T##Const;                                   \
+        using View = cimg_image##T;                                               \
+        using ConstWindow = cimg_window##T##Const;                                \
+        using Window = cimg_window##T;                                            \
+        static constexpr const char* kSuffix = #T;                                \
+        static constexpr const char* kConstViewName = "cimg_image" #T "Const";    \
+        static constexpr const char* kViewName = "cimg_image" #T;                 \
+        static constexpr const char* kConstWindowName = "cimg_window" #T "Const"; \
+        static constexpr const char* kWindowName = "cimg_window" #T;              \
+        TI_VIEW_FAMILIES_OF(T, TI_TABLES_VIEW_FAMILY, )                           \
     };
 TI_TABLES_FAMILY()
 TI_PIXEL_TYPES(TI_TABLES_FAMILY)
