@@ -249,22 +249,16 @@ struct EntireBridge;
 template <class L>
 struct LegacyWindow;
 
-#define TI_TABLES_BRIDGE_view(NAME, KIND, L, T, SIZE, params)                                           \
+#define TI_TABLES_VIEW_BRIDGE(BRIDGE, NAME, L, T)                                                       \
     template <>                                                                                         \
-    struct ViewBridge<TI_TABLES_PIXEL_##T> {                                                            \
+    struct BRIDGE<TI_TABLES_PIXEL_##T> {                                                                \
         using Legacy = L;                                                                               \
         static ti_status run(const cimg_image##T##Const* view, L* image, csClientData* data) noexcept { \
             return NAME(view, image, data);                                                             \
         }                                                                                               \
     };
-#define TI_TABLES_BRIDGE_entire(NAME, KIND, L, T, SIZE, params)                                         \
-    template <>                                                                                         \
-    struct EntireBridge<TI_TABLES_PIXEL_##T> {                                                          \
-        using Legacy = L;                                                                               \
-        static ti_status run(const cimg_image##T##Const* view, L* image, csClientData* data) noexcept { \
-            return NAME(view, image, data);                                                             \
-        }                                                                                               \
-    };
+#define TI_TABLES_BRIDGE_view(NAME, KIND, L, T, SIZE, params) TI_TABLES_VIEW_BRIDGE(ViewBridge, NAME, L, T)
+#define TI_TABLES_BRIDGE_entire(NAME, KIND, L, T, SIZE, params) TI_TABLES_VIEW_BRIDGE(EntireBridge, NAME, L, T)
 #define TI_TABLES_BRIDGE_window(NAME, KIND, L, T, SIZE, params)                        \
     inline ti_status windowBridge(const cimg_windowConst* window, L* image) noexcept { \
         return NAME(window, image);                                                    \
@@ -287,6 +281,7 @@ TI_BRIDGE_EACH(TI_TABLES_BRIDGE)
 #undef TI_TABLES_BRIDGE_window
 #undef TI_TABLES_BRIDGE_entire
 #undef TI_TABLES_BRIDGE_view
+#undef TI_TABLES_VIEW_BRIDGE
 #undef TI_TABLES_LISTED_ELEMENT
 #undef TI_TABLES_VECTOR_FAMILY
 #undef TI_TABLES_ELEMENT_INNER
