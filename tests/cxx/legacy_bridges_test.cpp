@@ -24,7 +24,7 @@ TYPED_TEST_SUITE(ByteRecords, ByteLegacyTypes);
 
 TYPED_TEST(LegacyRecords, OwnerAsTheCCalls) {
     using R = TypeParam;
-    using Ops = ti::detail::Legacy<R>;
+    using Ops = ti::tables::Legacy<R>;
     const csIRegion region{3, -2, 11, 5};
     ti::Image<R> image = ti::Image<R>::createReg(region);
     R* c = Ops::CreateReg(&region);
@@ -94,7 +94,7 @@ TYPED_TEST(LegacyRecords, CopiesHaveThePitchOfCreate) {
 
 TYPED_TEST(ByteRecords, MadeOverTheCallersPixels) {
     using R = TypeParam;
-    using P = typename ti::detail::Legacy<R>::Pixel;
+    using P = typename ti::tables::Legacy<R>::Pixel;
     std::vector<P> pixels(5 * 4);
     ti::ImageRef<R> ref = ti::ImageRef<R>::make(4, 4, int(5 * sizeof(P)), pixels.data());
     ref.set(P(3));

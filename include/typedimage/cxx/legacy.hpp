@@ -19,8 +19,8 @@
 #include <utility>
 
 #include "typedimage/cxx/status.hpp"
-#include "typedimage/legacy.def"
 #include "typedimage/legacy.h"
+#include "typedimage/tables.hpp"
 
 namespace ti {
 
@@ -33,34 +33,9 @@ namespace detail {
 
 /// The exported operations of record type R under their short names
 /// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
-/// address types, type code and name, stamped from the legacy table. The
-/// module's own sources, tests and benchmarks use the same table.
+/// address types, type code and name, from the legacy table.
 template <class R>
-struct Legacy;
-
-#define TI_CXX_LEGACY_OP(NAME, KIND, R, P, A, ret, Name, params, args) \
-    static ret Name params noexcept { return NAME args; }
-#define TI_CXX_LEGACY_NULL(NAME, R) \
-    static const R& null() noexcept { return NAME; }
-#define TI_CXX_LEGACY_PIXEL_SIZE_bytes(P) static constexpr int64_t kPixelSize = sizeof(P);
-#define TI_CXX_LEGACY_PIXEL_SIZE_binary(P)
-#define TI_CXX_LEGACY_TYPE(KIND, R, P, A, CODE, C)                                  \
-    template <>                                                                     \
-    struct Legacy<R> {                                                              \
-        using Pixel = P;                                                            \
-        using Addr = A;                                                             \
-        static constexpr bool kBinary = std::is_same_v<A, csBitAddr>;               \
-        static constexpr int kCode = CODE;                                          \
-        TI_CXX_LEGACY_PIXEL_SIZE_##KIND(P) static constexpr const char* kName = #R; \
-        TI_LEGACY_TYPE_NULL(KIND, R, P, A, CODE, TI_CXX_LEGACY_NULL)                \
-        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TI_CXX_LEGACY_OP)                   \
-    };
-TI_LEGACY_EACH_TYPE(TI_CXX_LEGACY_TYPE, )
-#undef TI_CXX_LEGACY_TYPE
-#undef TI_CXX_LEGACY_PIXEL_SIZE_binary
-#undef TI_CXX_LEGACY_PIXEL_SIZE_bytes
-#undef TI_CXX_LEGACY_NULL
-#undef TI_CXX_LEGACY_OP
+using Legacy = tables::Legacy<R>;
 
 /// Every legacy record begins with the generic handle's fields, and the
 /// records are may_alias: the one conversion the layer makes for the user.

@@ -49,7 +49,7 @@
 #include <utility>
 
 #include "typedimage/cxx/status.hpp"
-#include "typedimage/vectors.def"
+#include "typedimage/tables.hpp"
 #include "typedimage/vectors.h"
 
 namespace ti {
@@ -60,66 +60,36 @@ class Vector;
 namespace detail {
 
 /// The two families of a vector type: plain and shareable.
-enum class VectorFlavour { PLAIN, SHAREABLE };
+using VectorFlavour = tables::VectorFlavour;
 
 /// What an element of type E is (the table's KIND: IMAGE, WINDOW, INNER),
 /// and how set() gives an element a new value: through the same operation
-/// as the element table's assign slot.
+/// as the element table's assign slot. View records assign through the
+/// image core's assign of their type, inner vectors through their plain
+/// family's (the engine's); window records are assigned as their bytes and
+/// are the only writable records.
+template <class E, bool Record = tables::Vector<E>::kKind == tables::ElementKind::WINDOW>
+struct ElementOf {
+    static constexpr bool kWritableRecords = false;
+    static constexpr const char* kAssignName = tables::Vector<E>::kAssignName;
+    static int32_t assign(E* element, const E* value) noexcept {
+        return tables::Vector<E>::assign(element, value);
+    }
+};
 template <class E>
-struct ElementOf;
+struct ElementOf<E, true> {
+    static constexpr bool kWritableRecords = true;
+    static constexpr const char* kAssignName = "";
+    static int32_t assign(E* element, const E* value) noexcept {
+        *element = *value;
+        return 0;
+    }
+};
 
 /// The operations of one family of element type E: op_<name> for every
 /// row of the family's table and op_<name>_name for its exported name.
 template <class E, VectorFlavour F>
-struct VectorOps;
-
-#define TI_CXX_STR(x) TI_CXX_STR_(x)
-#define TI_CXX_STR_(x) #x
-#define TI_CXX_VECTOR_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
-    static constexpr auto op_##name = &NAME;                                      \
-    static constexpr const char* op_##name##_name = TI_CXX_STR(NAME);
-#define TI_CXX_VECTOR_ENTRY_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
-    static constexpr auto entry_##name = &NAME;
-// View records assign through the image core's assign of their type, inner
-// vectors through their plain family's (the engine's); window records are
-// assigned as their bytes and are the only writable records.
-#define TI_CXX_ELEMENT_IMAGE(E)                              \
-    static constexpr bool kWritableRecords = false;          \
-    static constexpr const char* kAssignName = #E "_assign"; \
-    static int32_t assign(E* element, const E* value) noexcept { return E##_assign(element, value); }
-#define TI_CXX_ELEMENT_INNER(E) TI_CXX_ELEMENT_IMAGE(E)
-#define TI_CXX_ELEMENT_WINDOW(E)                                 \
-    static constexpr bool kWritableRecords = true;               \
-    static constexpr const char* kAssignName = "";               \
-    static int32_t assign(E* element, const E* value) noexcept { \
-        *element = *value;                                       \
-        return 0;                                                \
-    }
-#define TI_CXX_VECTOR_FAMILY(T, E, S, KIND)                          \
-    template <>                                                      \
-    struct ElementOf<E> {                                            \
-        TI_CXX_ELEMENT_##KIND(E)                                     \
-    };                                                               \
-    template <>                                                      \
-    struct VectorOps<E, VectorFlavour::PLAIN> {                      \
-        using Record = cstd_vector_##T;                              \
-        TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_CXX_VECTOR_OP)       \
-    };                                                               \
-    template <>                                                      \
-    struct VectorOps<E, VectorFlavour::SHAREABLE> {                  \
-        using Record = cstd_vector_##T##Shareable;                   \
-        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_CXX_VECTOR_OP)   \
-        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_CXX_VECTOR_ENTRY_OP) \
-    };
-TI_ELEMENT_TYPES(TI_CXX_VECTOR_FAMILY)
-#undef TI_CXX_VECTOR_FAMILY
-#undef TI_CXX_ELEMENT_WINDOW
-#undef TI_CXX_ELEMENT_INNER
-#undef TI_CXX_ELEMENT_IMAGE
-#undef TI_CXX_VECTOR_ENTRY_OP
-#undef TI_CXX_VECTOR_OP
-#undef TI_CXX_STR_
-#undef TI_CXX_STR
+using VectorOps = tables::VectorOps<E, F>;
 
 /// Whether T is one of the layer's objects over a record of type E (a view
 /// or window record of ti, a ti::Vector as an inner vector): its c() gives

@@ -23,7 +23,7 @@
 
 #include "typedimage/cxx/span.hpp"
 #include "typedimage/cxx/status.hpp"
-#include "typedimage/views.def"
+#include "typedimage/tables.hpp"
 #include "typedimage/views.h"
 
 namespace ti {
@@ -45,49 +45,11 @@ constexpr Rect toRect(const csIRegion& region) noexcept {
 namespace detail {
 
 /// The records and exported operations of one pixel type P (void: the
-/// untyped records), stamped from the family table: Family<P>::window(rec,
-/// ...) is cimg_image<T>_window or cimg_image<T>Const_window by the record
-/// passed, and so on for every view and window-record operation.
+/// untyped records), from the family table: Family<P>::window(rec, ...) is
+/// cimg_image<T>_window or cimg_image<T>Const_window by the record passed,
+/// and so on for every view and window-record operation.
 template <class P>
-struct Family;
-
-// The C++ pixel type of each family suffix of the table.
-#define TI_CXX_PIXEL_ void
-#define TI_CXX_PIXEL_8 std::uint8_t
-#define TI_CXX_PIXEL_16 std::uint16_t
-#define TI_CXX_PIXEL_16s std::int16_t
-#define TI_CXX_PIXEL_32 std::uint32_t
-#define TI_CXX_PIXEL_32s std::int32_t
-#define TI_CXX_PIXEL_D double
-
-#pragma push_macro("TI_VIEW_ARG")
-#pragma push_macro("TI_WINDOW_ARG")
-#undef TI_VIEW_ARG
-#undef TI_WINDOW_ARG
-#define TI_VIEW_ARG(a) a
-#define TI_WINDOW_ARG(a) a
-#define TI_CXX_VIEW_OP(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
-    static ti_status name params noexcept { return NAME args; }
-#define TI_CXX_VIEW_FAMILY(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, C) \
-    TI_VIEW_FAMILY_OPS(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, TI_CXX_VIEW_OP)
-#define TI_CXX_FAMILY(T)                             \
-    template <>                                      \
-    struct Family<TI_CXX_PIXEL_##T> {                \
-        using ConstView = cimg_image##T##Const;      \
-        using View = cimg_image##T;                  \
-        using ConstWindow = cimg_window##T##Const;   \
-        using Window = cimg_window##T;               \
-        TI_VIEW_FAMILIES_OF(T, TI_CXX_VIEW_FAMILY, ) \
-    };
-TI_CXX_FAMILY()
-TI_PIXEL_TYPES(TI_CXX_FAMILY)
-#undef TI_CXX_FAMILY
-#undef TI_CXX_VIEW_FAMILY
-#undef TI_CXX_VIEW_OP
-#undef TI_WINDOW_ARG
-#undef TI_VIEW_ARG
-#pragma pop_macro("TI_WINDOW_ARG")
-#pragma pop_macro("TI_VIEW_ARG")
+using Family = tables::Family<P>;
 
 /// Bytes per pixel of P; 1 for the untyped records.
 template <class P>
