@@ -510,7 +510,7 @@ void bind_record(py::module_& m) {
 }
 
 // The bridges are the C++ layer's: its stamps of the bridge table, by pixel
-// type (ti::detail::ViewBridge, EntireBridge, LegacyWindow) and its
+// type (ti::tables::ViewBridge, EntireBridge, LegacyWindow) and its
 // toLegacy of a window record into a ti::ImageRef.
 template <class Bridge, class P>
 py::object bridged_view(py::object self, const ViewCore& v, const cimg_imageConst* view) {
@@ -519,7 +519,7 @@ py::object bridged_view(py::object self, const ViewCore& v, const cimg_imageCons
     r->rec = &r->storage;
     r->readonly = v.readonly;
     r->keep = self;
-    check("to_legacy", Bridge::run(reinterpret_cast<const typename ti::detail::Family<P>::ConstView*>(view),
+    check("to_legacy", Bridge::run(reinterpret_cast<const typename ti::tables::Family<P>::ConstView*>(view),
                                    r->rec, &r->client));
     if (r->rec->typeDesc == nullptr) {
         // An unbound view sets only the region: a record of no pixels, (0, 0, 0, 0), that
@@ -536,14 +536,14 @@ py::object view_to_legacy(py::object self, bool entire) {
         using P = typename decltype(tag)::type;
         const auto* untyped = reinterpret_cast<const cimg_imageConst*>(view);
         if (entire) {
-            if constexpr (requires { typename ti::detail::EntireBridge<P>::Legacy; }) {
-                return bridged_view<ti::detail::EntireBridge<P>, P>(self, v, untyped);
+            if constexpr (requires { typename ti::tables::EntireBridge<P>::Legacy; }) {
+                return bridged_view<ti::tables::EntireBridge<P>, P>(self, v, untyped);
             } else {
                 throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
                                      std::string(py::str(dtype_of_kind(v.kind))));
             }
-        } else if constexpr (requires { typename ti::detail::ViewBridge<P>::Legacy; }) {
-            return bridged_view<ti::detail::ViewBridge<P>, P>(self, v, untyped);
+        } else if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
+            return bridged_view<ti::tables::ViewBridge<P>, P>(self, v, untyped);
         } else {
             throw py::type_error("to_legacy: no legacy record for views of dtype " +
                                  std::string(py::str(dtype_of_kind(v.kind))));
@@ -555,9 +555,9 @@ py::object window_to_legacy(py::object self) {
     WindowCore& w = self.cast<WindowCore&>();
     return w.visit([&](auto*, auto tag) -> py::object {
         using P = typename decltype(tag)::type;
-        if constexpr (requires { typename ti::detail::ViewBridge<P>::Legacy; }) {
-            using R = typename ti::detail::ViewBridge<P>::Legacy;
-            if constexpr (requires(const cimg_windowConst* c, R* l) { ti::detail::windowBridge(c, l); }) {
+        if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
+            using R = typename ti::tables::ViewBridge<P>::Legacy;
+            if constexpr (requires(const cimg_windowConst* c, R* l) { ti::tables::windowBridge(c, l); }) {
                 const ti::ConstWindow<P> window(
                     *reinterpret_cast<const typename ti::ConstWindow<P>::record_type*>(&w.record));
                 auto r = std::make_unique<Record<R>>();
@@ -611,11 +611,11 @@ void clip_root_to_region(cimg_windowConst& w) {
 // R to a window record; else null.
 template <class R>
 py::object window_of_legacy(py::handle record) {
-    if constexpr (requires { typename ti::detail::LegacyWindow<R>::Pixel; }) {
+    if constexpr (requires { typename ti::tables::LegacyWindow<R>::Pixel; }) {
         if (py::isinstance<Record<R>>(record)) {
             Record<R>& r = record.cast<Record<R>&>();
             auto w = std::make_unique<WindowCore>();
-            w->kind = kind_of_pixel<typename ti::detail::LegacyWindow<R>::Pixel>();
+            w->kind = kind_of_pixel<typename ti::tables::LegacyWindow<R>::Pixel>();
             w->readonly = r.readonly;
             w->owner = py::reinterpret_borrow<py::object>(record);
             const auto window = named("window_from_legacy", [&] { return ti::toWindow(r.rec); });

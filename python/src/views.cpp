@@ -8,7 +8,7 @@ namespace tipy {
 
 namespace {
 
-#define TIPY_DTYPE(T) dtype_of<TI_CXX_PIXEL_##T>(),
+#define TIPY_DTYPE(T) dtype_of<TIPY_PIXEL(T)>(),
 py::dtype kind_dtype(PixelKind kind) {
     const py::dtype all[] = {TI_PIXEL_TYPES(TIPY_DTYPE)};
     return all[static_cast<int>(kind)];
@@ -18,7 +18,7 @@ py::dtype kind_dtype(PixelKind kind) {
 cstd_rect32 get_window(ViewCore& v) {
     cstd_rect32 r{};
     v.visit([&](auto* view, auto tag) {
-        return ti::detail::Family<typename decltype(tag)::type>::getWindow(view, &r);
+        return ti::tables::Family<typename decltype(tag)::type>::getWindow(view, &r);
     });
     return r;
 }
@@ -89,7 +89,7 @@ ViewCore& same_kind(ViewCore& v, ViewCore& other, const char* name) {
 
 // The C++ layer's stamps of the view and window-record operations of the
 // pixel type of a visit's tag.
-#define TIPY_FAMILY_OF(tag) ti::detail::Family<typename decltype(tag)::type>
+#define TIPY_FAMILY_OF(tag) ti::tables::Family<typename decltype(tag)::type>
 // Runs operation op of the typed family of view v on it with the further
 // arguments, raising typedimage.Error for a failing status named `what`.
 #define TIPY_VIEW_CALL(v, what, op, ...)                                                \
@@ -100,10 +100,10 @@ ViewCore& same_kind(ViewCore& v, ViewCore& other, const char* name) {
 }  // namespace
 
 bool kind_of(const py::dtype& dtype, PixelKind* kind) {
-#define TIPY_MATCH(T)                                \
-    if (dtype.equal(dtype_of<TI_CXX_PIXEL_##T>())) { \
-        *kind = PixelKind::k##T;                     \
-        return true;                                 \
+#define TIPY_MATCH(T)                             \
+    if (dtype.equal(dtype_of<TIPY_PIXEL(T)>())) { \
+        *kind = PixelKind::k##T;                  \
+        return true;                              \
     }
     TI_PIXEL_TYPES(TIPY_MATCH)
 #undef TIPY_MATCH
@@ -115,7 +115,7 @@ py::dtype dtype_of_kind(PixelKind kind) { return kind_dtype(kind); }
 const char* kind_names() {
     static const std::string names = [] {
         std::string s;
-#define TIPY_NAME(T) s += (s.empty() ? "" : ", ") + std::string(py::str(dtype_of<TI_CXX_PIXEL_##T>()));
+#define TIPY_NAME(T) s += (s.empty() ? "" : ", ") + std::string(py::str(dtype_of<TIPY_PIXEL(T)>()));
         TI_PIXEL_TYPES(TIPY_NAME)
 #undef TIPY_NAME
         return s;
