@@ -71,6 +71,7 @@ inline R* made(R* record, std::error_code& ec) noexcept {
 /// pixel. packRow sets the row's bits (a byte of mask that is non-zero is
 /// 1) and keeps the other bits of its first and last byte; unpackRow
 /// writes 0 or 1 a pixel. Whole bytes go eight or sixteen pixels at a time.
+/// setRowBit sets or clears one bit of a byte.
 inline void setRowBit(uint8_t* byte, unsigned bit, bool on) noexcept {
     const unsigned mask = 1u << bit;
     *byte = static_cast<uint8_t>(on ? (*byte | mask) : (*byte & ~mask));
@@ -82,6 +83,7 @@ inline void setRowBit(uint8_t* byte, unsigned bit, bool on) noexcept {
 #define TI_CXX_LITTLE_ENDIAN 0
 #endif
 
+/// Packs n bytes of mask into the row's bits from bit `bit` of row[0].
 inline void packRow(const uint8_t* mask, std::size_t n, uint8_t* row, unsigned bit) noexcept {
     std::size_t i = 0;
     for (; bit != 0 && i < n; ++i) {
@@ -120,8 +122,10 @@ inline void packRow(const uint8_t* mask, std::size_t n, uint8_t* row, unsigned b
 
 /// Eight pixels of one byte as eight bytes of 0 or 1, in memory order.
 struct ByteBits {
+    /// The eight bytes of byte value b, in memory order of a little-endian load.
     uint64_t of[256];
 };
+/// The table of ByteBits, made at compile time.
 constexpr ByteBits makeByteBits() noexcept {
     ByteBits t{};
     for (unsigned b = 0; b < 256; ++b) {
@@ -133,8 +137,10 @@ constexpr ByteBits makeByteBits() noexcept {
     }
     return t;
 }
+/// ByteBits of every byte value.
 inline constexpr ByteBits kByteBits = makeByteBits();
 
+/// Unpacks n pixels of the row from bit `bit` of row[0] into n bytes of out.
 inline void unpackRow(const uint8_t* row, unsigned bit, std::size_t n, uint8_t* out) noexcept {
     std::size_t i = 0;
     for (; bit != 0 && i < n; ++i) {

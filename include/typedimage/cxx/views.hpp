@@ -233,7 +233,9 @@ public:
     }
     /// A point of the plane.
     struct Point {
+        /// The x coordinate.
         double x;
+        /// The y coordinate.
         double y;
     };
     /// The point p mapped through the transform (cmath_xformPtrhConst_map);
