@@ -22,9 +22,9 @@ namespace ti {
 
 namespace detail {
 
-/// The legacy record type of a view's pixel type (ViewBridge<P>::Legacy)
-/// and of a legacy record's window (LegacyWindow<L>::Pixel), with the
-/// bridges themselves, from the bridge table.
+// The legacy record type of a view's pixel type (ViewBridge<P>::Legacy)
+// and of a legacy record's window (LegacyWindow<L>::Pixel), with the
+// bridges themselves, from the bridge table.
 template <class P>
 using ViewBridge = tables::ViewBridge<P>;
 template <class P>

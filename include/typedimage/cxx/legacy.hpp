@@ -37,9 +37,9 @@ class ImageRef;
 
 namespace detail {
 
-/// The exported operations of record type R under their short names
-/// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
-/// address types, type code and name, from the legacy table.
+// The exported operations of record type R under their short names
+// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
+// address types, type code and name, from the legacy table.
 template <class R>
 using Legacy = tables::Legacy<R>;
 

@@ -59,7 +59,7 @@ class Vector;
 
 namespace detail {
 
-/// The two families of a vector type: plain and shareable.
+// The two families of a vector type: plain and shareable.
 using VectorFlavour = tables::VectorFlavour;
 
 /// What an element of type E is (the table's KIND: IMAGE, WINDOW, INNER),
@@ -86,8 +86,8 @@ struct ElementOf<E, true> {
     }
 };
 
-/// The operations of one family of element type E: op_<name> for every
-/// row of the family's table and op_<name>_name for its exported name.
+// The operations of one family of element type E: op_<name> for every
+// row of the family's table and op_<name>_name for its exported name.
 template <class E, VectorFlavour F>
 using VectorOps = tables::VectorOps<E, F>;
 

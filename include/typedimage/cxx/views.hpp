@@ -44,10 +44,10 @@ constexpr Rect toRect(const csIRegion& region) noexcept {
 
 namespace detail {
 
-/// The records and exported operations of one pixel type P (void: the
-/// untyped records), from the family table: Family<P>::window(rec, ...) is
-/// cimg_image<T>_window or cimg_image<T>Const_window by the record passed,
-/// and so on for every view and window-record operation.
+// The records and exported operations of one pixel type P (void: the
+// untyped records), from the family table: Family<P>::window(rec, ...) is
+// cimg_image<T>_window or cimg_image<T>Const_window by the record passed,
+// and so on for every view and window-record operation.
 template <class P>
 using Family = tables::Family<P>;
 
