@@ -105,6 +105,48 @@ TYPED_TEST(ByteRecords, MadeOverTheCallersPixels) {
     EXPECT_EQ(ref.cGet(2, 2), P(3));
 }
 
+// Masks packed into and unpacked from binary windows at every start bit and
+// widths across the 8- and 16-pixel steps, against the exported pixel calls:
+// the region's bits follow the mask (any non-zero byte is 1), the bits
+// around the region keep theirs.
+TEST_F(LayerTest, BinaryMasksPackAndUnpackAsThePixelCalls) {
+    ti::Image<csBImage> whole = ti::Image<csBImage>::create(70, 3);
+    for (int x0 = 0; x0 < 9; ++x0) {
+        for (int width : {0, 1, 7, 8, 9, 15, 16, 17, 23, 24, 40, 61 - x0}) {
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 70; ++x) whole.cPut(x, y, static_cast<uint8_t>((x * 7 + y) % 3 == 0));
+            }
+            const csIRegion region{x0, 1, width, 2};
+            ti::ImageRef<csBImage> part = ti::ImageRef<csBImage>::window(whole, region);
+            const std::ptrdiff_t maskPitch = width + 3;
+            std::vector<uint8_t> mask(static_cast<std::size_t>(2 * maskPitch));
+            for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<uint8_t>((i * 37 + 11) % 5 * 60);
+            std::vector<int> before;
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 70; ++x) before.push_back(whole.cGet(x, y));
+            }
+            part.packMask(mask.data(), maskPitch);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 70; ++x) {
+                    const bool inside = y >= 1 && x >= x0 && x < x0 + width;
+                    const int want = inside ? int(mask[std::size_t((y - 1) * maskPitch + x - x0)] != 0)
+                                            : before[std::size_t(y * 70 + x)];
+                    ASSERT_EQ(whole.cGet(x, y), want)
+                        << "x0 " << x0 << ", width " << width << ", (" << x << ", " << y << ")";
+                }
+            }
+            std::vector<uint8_t> out(static_cast<std::size_t>(2 * maskPitch), 9);
+            part.unpackMask(out.data(), maskPitch);
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < maskPitch; ++x) {
+                    const uint8_t want = x < width ? uint8_t(whole.cGet(x0 + x, 1 + y)) : uint8_t(9);
+                    ASSERT_EQ(out[std::size_t(y * maskPitch + x)], want) << "x0 " << x0 << ", width " << width;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LayerTest, ViewBridgesAsTheCCalls) {
     ti::View<std::uint8_t> view = ti::View<std::uint8_t>::alloc(12, 6, 16);
     view.window(2, 1, 5, 3);

@@ -13,7 +13,9 @@
 #ifndef TYPEDIMAGE_CXX_LEGACY_HPP
 #define TYPEDIMAGE_CXX_LEGACY_HPP
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -21,6 +23,10 @@
 #include "typedimage/cxx/status.hpp"
 #include "typedimage/legacy.h"
 #include "typedimage/tables.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ti {
 
@@ -59,6 +65,103 @@ inline R* made(R* record, std::error_code& ec) noexcept {
     detail::check(record == nullptr ? CSYS_STATUS_NO_MEMORY : 0, ec);
     return record;
 }
+
+/// The rows of a binary record as bits, least significant first: one row
+/// of n pixels from bit `bit` of the byte at `row`, to and from one byte a
+/// pixel. packRow sets the row's bits (a byte of mask that is non-zero is
+/// 1) and keeps the other bits of its first and last byte; unpackRow
+/// writes 0 or 1 a pixel. Whole bytes go eight or sixteen pixels at a time.
+/// setRowBit sets or clears one bit of a byte.
+inline void setRowBit(uint8_t* byte, unsigned bit, bool on) noexcept {
+    const unsigned mask = 1u << bit;
+    *byte = static_cast<uint8_t>(on ? (*byte | mask) : (*byte & ~mask));
+}
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define TI_CXX_LITTLE_ENDIAN 1
+#else
+#define TI_CXX_LITTLE_ENDIAN 0
+#endif
+
+/// Packs n bytes of mask into the row's bits from bit `bit` of row[0].
+inline void packRow(const uint8_t* mask, std::size_t n, uint8_t* row, unsigned bit) noexcept {
+    std::size_t i = 0;
+    for (; bit != 0 && i < n; ++i) {
+        setRowBit(row, bit, mask[i] != 0);
+        if (++bit == 8) {
+            bit = 0;
+            ++row;
+        }
+    }
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16, row += 2) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i));
+        const unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        row[0] = static_cast<uint8_t>(bits);
+        row[1] = static_cast<uint8_t>(bits >> 8);
+    }
+#endif
+#if TI_CXX_LITTLE_ENDIAN
+    for (; i + 8 <= n; i += 8, ++row) {
+        uint64_t v = 0;
+        std::memcpy(&v, mask + i, sizeof v);
+        // The top bit of each byte that is non-zero, gathered into the top byte.
+        v = (((v & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | v) & 0x8080808080808080u;
+        *row = static_cast<uint8_t>(((v >> 7) * 0x0102040810204080u) >> 56);
+    }
+#endif
+    for (; i < n; ++i) {
+        setRowBit(row, bit, mask[i] != 0);
+        if (++bit == 8) {
+            bit = 0;
+            ++row;
+        }
+    }
+}
+
+/// Eight pixels of one byte as eight bytes of 0 or 1, in memory order.
+struct ByteBits {
+    /// The eight bytes of byte value b, in memory order of a little-endian load.
+    uint64_t of[256];
+};
+/// The table of ByteBits, made at compile time.
+constexpr ByteBits makeByteBits() noexcept {
+    ByteBits t{};
+    for (unsigned b = 0; b < 256; ++b) {
+        uint64_t x = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+            if (((b >> i) & 1u) != 0) x |= uint64_t{1} << (8 * i);
+        }
+        t.of[b] = x;
+    }
+    return t;
+}
+/// ByteBits of every byte value.
+inline constexpr ByteBits kByteBits = makeByteBits();
+
+/// Unpacks n pixels of the row from bit `bit` of row[0] into n bytes of out.
+inline void unpackRow(const uint8_t* row, unsigned bit, std::size_t n, uint8_t* out) noexcept {
+    std::size_t i = 0;
+    for (; bit != 0 && i < n; ++i) {
+        out[i] = static_cast<uint8_t>((*row >> bit) & 1u);
+        if (++bit == 8) {
+            bit = 0;
+            ++row;
+        }
+    }
+#if TI_CXX_LITTLE_ENDIAN
+    for (; i + 8 <= n; i += 8, ++row) std::memcpy(out + i, &kByteBits.of[*row], 8);
+#endif
+    for (; i < n; ++i) {
+        out[i] = static_cast<uint8_t>((*row >> bit) & 1u);
+        if (++bit == 8) {
+            bit = 0;
+            ++row;
+        }
+    }
+}
+#undef TI_CXX_LITTLE_ENDIAN
 
 struct RefAccess;
 
@@ -118,6 +221,33 @@ public:
     /// Copies the pixels the two regions share, by coordinates, from source
     /// into this record (Copy into a target).
     void copyFrom(const R* source) noexcept { Ops::Copy(source, record()); }
+
+    /// Binary records: the region's pixels from a mask of one byte a pixel
+    /// (non-zero is 1), region row y at mask + y * maskPitch bytes; the
+    /// bits outside the region keep their values. An empty region writes
+    /// nothing.
+    template <class Q = R, class = std::enable_if_t<Legacy<Q>::kBinary>>
+    void packMask(const uint8_t* mask, std::ptrdiff_t maskPitch) noexcept {
+        if (width() <= 0) return;
+        const csBitAddr first = pixAddr(x0(), y0());
+        const std::ptrdiff_t rowPitch = pitch();
+        for (int y = 0; y < height(); ++y) {
+            packRow(mask + y * maskPitch, static_cast<std::size_t>(width()), first.byteAddr + y * rowPitch,
+                    static_cast<unsigned>(first.bit));
+        }
+    }
+    /// Binary records: the region's pixels into out, one byte a pixel (0 or
+    /// 1), region row y at out + y * outPitch bytes.
+    template <class Q = R, class = std::enable_if_t<Legacy<Q>::kBinary>>
+    void unpackMask(uint8_t* out, std::ptrdiff_t outPitch) const noexcept {
+        if (width() <= 0) return;
+        const csBitAddr first = pixAddr(x0(), y0());
+        const std::ptrdiff_t rowPitch = pitch();
+        for (int y = 0; y < height(); ++y) {
+            unpackRow(first.byteAddr + y * rowPitch, static_cast<unsigned>(first.bit),
+                      static_cast<std::size_t>(width()), out + y * outPitch);
+        }
+    }
 
     // placement
     /// Gives the region its first pixel at (x, y); every pixel keeps its address (MoveTo).

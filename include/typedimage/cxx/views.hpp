@@ -213,6 +213,61 @@ public:
         return out;
     }
 
+    /// A new projective transform of the row-major 3x3 matrix m
+    /// (cmath_xformPtrhConst_constructPerspective).
+    static Xform perspective(const double (&m)[9]) {
+        Xform out;
+        cmath_xformPtrhConst_destruct(&out.handle_);
+        out.handle_ = cmath_xformPtrhConst{};
+        detail::check(cmath_xformPtrhConst_constructPerspective(&out.handle_, m),
+                      "cmath_xformPtrhConst_constructPerspective");
+        return out;
+    }
+    /// A handle to a new transform, the inverse (cmath_xformPtrhConst_getInverseConst);
+    /// CMATH_STATUS_SINGULAR when there is none.
+    Xform inverse() const {
+        Xform out;
+        detail::check(cmath_xformPtrhConst_getInverseConst(&handle_, &out.handle_),
+                      "cmath_xformPtrhConst_getInverseConst");
+        return out;
+    }
+    /// A point of the plane.
+    struct Point {
+        /// The x coordinate.
+        double x;
+        /// The y coordinate.
+        double y;
+    };
+    /// The point p mapped through the transform (cmath_xformPtrhConst_map);
+    /// CMATH_STATUS_SINGULAR for a point a perspective sends to infinity,
+    /// CMATH_STATUS_BAD_ARGUMENT for an empty handle.
+    Point map(Point p) const {
+        Point out{0, 0};
+        detail::check(cmath_xformPtrhConst_map(&handle_, p.x, p.y, &out.x, &out.y), "cmath_xformPtrhConst_map");
+        return out;
+    }
+    /// count points mapped from in to out, each as (x, y) pairs of doubles
+    /// (in and out may be the same array). The first point that fails
+    /// throws as map (Point) does; the points before it are written.
+    void map(const double* in, double* out, std::size_t count) const {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Point p = map(Point{in[2 * i], in[2 * i + 1]});
+            out[2 * i] = p.x;
+            out[2 * i + 1] = p.y;
+        }
+    }
+    /// Whether this handle and other share one transform object
+    /// (cstd_ptrhConst_getWholeShared), not merely equal values; empty
+    /// handles share none.
+    bool shares(const Xform& other) const {
+        const void* mine = nullptr;
+        const void* theirs = nullptr;
+        detail::check(cstd_ptrhConst_getWholeShared(&handle_.handle, &mine), "cstd_ptrhConst_getWholeShared");
+        detail::check(cstd_ptrhConst_getWholeShared(&other.handle_.handle, &theirs),
+                      "cstd_ptrhConst_getWholeShared");
+        return mine != nullptr && mine == theirs;
+    }
+
     /// The C handle, for calls the layer does not cover.
     const cmath_xformPtrhConst* c() const noexcept { return &handle_; }
     /// The C object, writable.
