@@ -33,6 +33,11 @@ struct Record {
 
     Record() = default;
     Record(const Record&) = delete;
+    // f (the layer's object over rec): the owner, else the reference.
+    template <class F>
+    decltype(auto) layer(F&& f) const {
+        return owner.holds() ? f(owner) : f(ref);
+    }
     Record& operator=(const Record&) = delete;
 };
 
@@ -105,11 +110,6 @@ py::tuple region_of(const R* rec) {
 csIRegion region_arg(py::handle value, const char* name) {
     cstd_rect32 r = rect_arg(value, name);
     return csIRegion{r.x, r.y, r.width, r.height};
-}
-
-// The bytes one binary row of width pixels from bit `bit` spans.
-int64_t binary_row_bytes(int32_t bit, int32_t width) {
-    return width > 0 ? (static_cast<int64_t>(bit) + width + 7) / 8 : 0;
 }
 
 template <class R>
@@ -428,7 +428,7 @@ void bind_record(py::module_& m) {
                  Plane p = plane_arg(array, "array", !readonly);
                  const int32_t width = size_arg(w, "width"), bit = size_arg(b, "bit");
                  if (bit > 7) throw py::value_error("bit must be between 0 and 7");
-                 if (binary_row_bytes(bit, width) > p.width) {
+                 if (ti::Image<csBImage>::rowBytes(bit, width) > p.width) {
                      throw py::value_error("array: rows of " + std::to_string(p.width) + " bytes can't hold " +
                                            std::to_string(width) + " pixels from bit " + std::to_string(bit));
                  }
@@ -447,9 +447,10 @@ void bind_record(py::module_& m) {
                 [](py::object self) {
                     Rec& r = self.cast<Rec&>();
                     csBitAddr a = L::LowAddr(r.rec);
-                    return array_over(dtype_of<uint8_t>(), a.byteAddr,
-                                      static_cast<int32_t>(binary_row_bytes(a.bit, L::Width(r.rec))),
-                                      L::Height(r.rec), L::Pitch(r.rec), self, r.readonly);
+                    return array_over(
+                        dtype_of<uint8_t>(), a.byteAddr,
+                        static_cast<int32_t>(r.layer([](const auto& image) { return image.rowBytes(); })),
+                        L::Height(r.rec), L::Pitch(r.rec), self, r.readonly);
                 },
                 "The bytes that hold the region's rows as a uint8 array over the record's memory: pixel x of a "
                 "row "
