@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 #include "views.hpp"
 
@@ -16,9 +17,9 @@ namespace tipy {
 namespace {
 
 // A legacy record seen from Python. rec is the record the layer's owner
-// holds (a record block of the module, freed by ti::Image), the layer's
-// reference (a record bridged from a window record) or, for a record
-// bridged from a view, `storage`; keep holds whatever owns the pixels. The
+// holds (a record block of the module, freed by ti::Image) or the layer's
+// reference (a record bridged from a view or a window record); keep holds
+// whatever owns the pixels. The
 // object never moves (pybind11 holds it by its unique_ptr), so rec stays
 // valid.
 template <class R>
@@ -27,8 +28,6 @@ struct Record {
     ti::ImageRef<R> ref;
     R* rec = nullptr;
     bool readonly = false;
-    R storage{};
-    csClientData client{};
     py::object keep;
 
     Record() = default;
@@ -510,68 +509,62 @@ void bind_record(py::module_& m) {
     }
 }
 
-// The bridges are the C++ layer's: its stamps of the bridge table, by pixel
-// type (ti::tables::ViewBridge, EntireBridge, LegacyWindow) and its
-// toLegacy of a window record into a ti::ImageRef.
-template <class Bridge, class P>
-py::object bridged_view(py::object self, const ViewCore& v, const cimg_imageConst* view) {
-    using R = typename Bridge::Legacy;
+// The bridges are the C++ layer's: toLegacy of a view or a window record
+// (toLegacyEntire for the whole image) into a ti::ImageRef, with the legacy
+// record type of the pixel type from its bridge table.
+template <class R>
+py::object bridged(py::object self, bool readonly, ti::ImageRef<R> ref) {
     auto r = std::make_unique<Record<R>>();
-    r->rec = &r->storage;
-    r->readonly = v.readonly;
-    r->keep = self;
-    check("to_legacy", Bridge::run(reinterpret_cast<const typename ti::tables::Family<P>::ConstView*>(view),
-                                   r->rec, &r->client));
-    if (r->rec->typeDesc == nullptr) {
+    r->ref = std::move(ref);
+    if (r->ref.get()->typeDesc == nullptr) {
         // An unbound view sets only the region: a record of no pixels, (0, 0, 0, 0), that
         // every operation can take.
         static typename Legacy<R>::Pixel no_pixels{};
-        if (!Legacy<R>::Make(0, 0, 0, &no_pixels, r->rec)) raise_no_memory("to_legacy");
+        r->ref = named("to_legacy", [&] { return ti::ImageRef<R>::make(0, 0, 0, &no_pixels); });
     }
+    r->rec = r->ref.get();
+    r->readonly = readonly;
+    r->keep = std::move(self);
     return py::cast(std::move(r));
 }
 
 py::object view_to_legacy(py::object self, bool entire) {
-    ViewCore& v = self.cast<ViewCore&>();
-    return v.visit<true>([&](auto* view, auto tag) -> py::object {
-        using P = typename decltype(tag)::type;
-        const auto* untyped = reinterpret_cast<const cimg_imageConst*>(view);
-        if (entire) {
-            if constexpr (requires { typename ti::tables::EntireBridge<P>::Legacy; }) {
-                return bridged_view<ti::tables::EntireBridge<P>, P>(self, v, untyped);
+    const ViewObj& v = self.cast<const ViewObj&>();
+    return std::visit(
+        [&](const auto& view) -> py::object {
+            using P = pixel_of<decltype(view)>;
+            if (entire) {
+                if constexpr (requires { typename ti::tables::EntireBridge<P>::Legacy; }) {
+                    return bridged(self, v.readonly, named("to_legacy", [&] { return ti::toLegacyEntire(view); }));
+                } else {
+                    throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
+                                         std::string(py::str(v.dtype())));
+                }
+            } else if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
+                return bridged(self, v.readonly, named("to_legacy", [&] { return ti::toLegacy(view); }));
             } else {
-                throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
-                                     std::string(py::str(dtype_of_kind(v.kind))));
+                throw py::type_error("to_legacy: no legacy record for views of dtype " +
+                                     std::string(py::str(v.dtype())));
             }
-        } else if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
-            return bridged_view<ti::tables::ViewBridge<P>, P>(self, v, untyped);
-        } else {
-            throw py::type_error("to_legacy: no legacy record for views of dtype " +
-                                 std::string(py::str(dtype_of_kind(v.kind))));
-        }
-    });
+        },
+        v.layer);
 }
 
 py::object window_to_legacy(py::object self) {
-    WindowCore& w = self.cast<WindowCore&>();
-    return w.visit([&](auto*, auto tag) -> py::object {
-        using P = typename decltype(tag)::type;
-        if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
-            using R = typename ti::tables::ViewBridge<P>::Legacy;
-            if constexpr (requires(const cimg_windowConst* c, R* l) { ti::tables::windowBridge(c, l); }) {
-                const ti::ConstWindow<P> window(
-                    *reinterpret_cast<const typename ti::ConstWindow<P>::record_type*>(&w.record));
-                auto r = std::make_unique<Record<R>>();
-                r->ref = named("to_legacy", [&] { return ti::toLegacy<R>(window); });
-                r->rec = r->ref.get();
-                r->readonly = w.readonly;
-                r->keep = self;
-                return py::cast(std::move(r));
+    const WindowObj& w = self.cast<const WindowObj&>();
+    return std::visit(
+        [&](const auto& window) -> py::object {
+            using P = pixel_of<decltype(window)>;
+            if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
+                using R = typename ti::tables::ViewBridge<P>::Legacy;
+                if constexpr (requires(const cimg_windowConst* c, R* l) { ti::tables::windowBridge(c, l); }) {
+                    return bridged(self, w.readonly, named("to_legacy", [&] { return ti::toLegacy<R>(window); }));
+                }
             }
-        }
-        throw py::type_error("to_legacy: no legacy record for window records of dtype " +
-                             std::string(py::str(dtype_of_kind(w.kind))));
-    });
+            throw py::type_error("to_legacy: no legacy record for window records of dtype " +
+                                 std::string(py::str(w.dtype())));
+        },
+        w.layer);
 }
 
 }  // namespace
@@ -603,9 +596,11 @@ void bind_legacy(py::module_& m) {
 // what the record's pixels are known to hold (the region), possibly past the
 // end of the buffer. Python narrows the root to the region, so that every
 // window the record accepts, and so every array of it, lies in the region.
-void clip_root_to_region(cimg_windowConst& w) {
-    w.rootWidth = w.width;
-    w.rootHeight = w.height;
+template <class W>
+W clipped_to_region(W window) {
+    window.c()->rootWidth = window.width();
+    window.c()->rootHeight = window.height();
+    return window;
 }
 
 // The window record of record when it is a Record<R> and the layer bridges
@@ -614,15 +609,10 @@ template <class R>
 py::object window_of_legacy(py::handle record) {
     if constexpr (requires { typename ti::tables::LegacyWindow<R>::Pixel; }) {
         if (py::isinstance<Record<R>>(record)) {
-            Record<R>& r = record.cast<Record<R>&>();
-            auto w = std::make_unique<WindowCore>();
-            w->kind = kind_of_pixel<typename ti::tables::LegacyWindow<R>::Pixel>();
-            w->readonly = r.readonly;
-            w->owner = py::reinterpret_borrow<py::object>(record);
-            const auto window = named("window_from_legacy", [&] { return ti::toWindow(r.rec); });
-            std::memcpy(&w->record, window.c(), sizeof w->record);
-            clip_root_to_region(w->record);
-            return py::cast(std::move(w));
+            const Record<R>& r = record.cast<const Record<R>&>();
+            auto window = named("window_from_legacy", [&] { return ti::toWindow(r.rec); });
+            return py::cast(std::make_unique<WindowObj>(clipped_to_region(window), r.readonly,
+                                                        py::reinterpret_borrow<py::object>(record)));
         }
     }
     return py::object();
@@ -632,8 +622,8 @@ void bind_bridges(py::module_& m) {
     m.def(
         "to_legacy",
         [](py::object view, bool entire) {
-            if (py::isinstance<ViewCore>(view)) return view_to_legacy(view, entire);
-            if (py::isinstance<WindowCore>(view) && !entire) return window_to_legacy(view);
+            if (py::isinstance<ViewObj>(view)) return view_to_legacy(view, entire);
+            if (py::isinstance<WindowObj>(view) && !entire) return window_to_legacy(view);
             throw py::type_error(entire ? "to_legacy: entire=True needs a View"
                                         : "to_legacy: view must be a View or a WindowRecord");
         },

@@ -129,25 +129,32 @@ using InnerObj = VectorObj<cimg_image8Const, fam::plain>;
 
 // The Python object of an element: a View, a WindowRecord or a ViewVector8Const.
 template <class E>
-using Item =
-    std::conditional_t<Vec<E>::views, ViewCore, std::conditional_t<Vec<E>::windows, WindowCore, InnerObj>>;
+using Item = std::conditional_t<Vec<E>::views, ViewObj, std::conditional_t<Vec<E>::windows, WindowObj, InnerObj>>;
 
 template <class E>
 const char* item_name() {
     return Vec<E>::views ? "View" : Vec<E>::windows ? "WindowRecord" : "ViewVector8Const";
 }
 
-// The pixel kind of an element type of views or window records.
+// The pixel type of an element type of views or window records.
+template <class E, class... P>
+struct ElementPixel {
+    using type = void;
+};
+template <class E, class P, class... Rest>
+struct ElementPixel<E, P, Rest...> {
+    using F = ti::tables::Family<P>;
+    using type =
+        std::conditional_t<std::is_same_v<E, typename F::View> || std::is_same_v<E, typename F::ConstView> ||
+                               std::is_same_v<E, typename F::Window> || std::is_same_v<E, typename F::ConstWindow>,
+                           P, typename ElementPixel<E, Rest...>::type>;
+};
 template <class E>
-PixelKind kind_of_element() {
-#define TIPY_KIND_OF(T)                                                                \
-    if (std::is_same_v<E, cimg_image##T> || std::is_same_v<E, cimg_image##T##Const> || \
-        std::is_same_v<E, cimg_window##T> || std::is_same_v<E, cimg_window##T##Const>) \
-        return PixelKind::k##T;
-    TI_PIXEL_TYPES(TIPY_KIND_OF)
-#undef TIPY_KIND_OF
-    throw std::logic_error("element of no pixel kind");
-}
+struct ElementPixelOf {
+    template <class... P>
+    using In = ElementPixel<E, P...>;
+    using type = typename ti::tables::PixelTypes::apply<In>::type;
+};
 
 // An element handed in from Python: its record and what keeps its pixels
 // alive (for an inner vector, the list of its elements' owners).
@@ -170,12 +177,14 @@ Source<E> source_of(py::handle item) {
         for (const py::object& o : c.owners) owners.append(o);
         return {&c.vec, std::move(owners)};
     } else {
-        if (c.kind != kind_of_element<E>() || (!Vec<E>::read_only && c.readonly)) {
+        const auto* layer = c.template as<typename ElementPixelOf<E>::type>();
+        if (layer == nullptr || (!Vec<E>::read_only && c.readonly)) {
             throw py::type_error(std::string(Vec<E>::views ? "view" : "window record") + " must be of the " +
                                  std::string(Vec<E>::read_only ? "" : "writable ") + std::string(Vec<E>::name) +
                                  " family");
         }
-        return {reinterpret_cast<const E*>(&c.record), c.owner};
+        // The records of one pixel type have one layout in both flavours.
+        return {reinterpret_cast<const E*>(layer->c()), c.owner};
     }
 }
 
@@ -188,18 +197,16 @@ py::object item_of(const char* what, const E* element, const py::object& owner) 
         for (py::handle o : owner) c->owners.push_back(py::reinterpret_borrow<py::object>(o));
         return py::cast(std::move(c));
     } else {
-        auto c = std::make_unique<Item<E>>();
-        c->kind = kind_of_element<E>();
-        c->readonly = Vec<E>::read_only;
+        using P = typename ElementPixelOf<E>::type;
         if constexpr (Vec<E>::views) {
-            check(what, cimg_imageConst_constructCopy(reinterpret_cast<cimg_imageConst*>(&c->record),
-                                                      reinterpret_cast<const cimg_imageConst*>(element)));
-            c->constructed = true;
+            using V = std::conditional_t<Vec<E>::read_only, ti::ConstView<P>, ti::View<P>>;
+            return py::cast(std::make_unique<ViewObj>(
+                ti::ConstView<P>(named(what, [&] { return V::copyOf(*element); })), Vec<E>::read_only, owner));
         } else {
-            std::memcpy(&c->record, element, sizeof c->record);  // window records are copied as their bytes
+            using W = std::conditional_t<Vec<E>::read_only, ti::ConstWindow<P>, ti::Window<P>>;
+            return py::cast(
+                std::make_unique<WindowObj>(ti::ConstWindow<P>(W(*element)), Vec<E>::read_only, owner));
         }
-        c->owner = owner;
-        return py::cast(std::move(c));
     }
 }
 

@@ -604,6 +604,18 @@ public:
         return view;
     }
 
+    /// A view of the same pixels, window and transform as a C record the
+    /// layer does not hold (an element of a typed vector, a caller's record):
+    /// cimg_imageConst_constructCopy, then where the record's root pixel
+    /// block keeps its pixels; an unbound record gives an unbound view.
+    static BasicView copyOf(const record_type& record) {
+        BasicView view{Empty{}};
+        view.copyFrom(detail::untypedView(&record));
+        const ti_status status = view.readPixels();
+        if (status != CIMG_STATUS_UNBOUND) detail::check(status, "cimg_windowConst_init");
+        return view;
+    }
+
     /// A second view of the same pixels and transform (cimg_imageConst_constructCopy).
     BasicView(const BasicView& other) : pixels_(other.pixels_) { copyFrom(other.untyped()); }
     /// The same, reporting a failure through ec instead of throwing.
