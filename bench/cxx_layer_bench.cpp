@@ -53,7 +53,7 @@ void registerSide(int side) {
     add(Case::cxx_pixels, kOurs, side, [=](benchmark::State& state) {
         const Surface s = byteSurface(side, 1, 0);
         ti::ConstView<std::uint8_t> view = ti::View<std::uint8_t>::wrap(s.base, s.width, s.rows, s.pitch);
-        view.window(kWindowX, kWindowY, side, side);
+        (void)view.window(kWindowX, kWindowY, side, side);
         for (auto _ : measured(state)) {
             const ti::ConstWindow<std::uint8_t> window = view.pixels();
             uint32_t sum = 0;

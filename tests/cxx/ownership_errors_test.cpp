@@ -168,6 +168,7 @@ TEST_F(LayerTest, EveryKindOfFailureInBothForms) {
     const ti::Linear singular(cmath_xformLinear{{1, 1, 1, 2, 2, 4}});
     const double perspective[9] = {1, 0, 0, 0, 1, 0, 0.01, 0, 1};
     ti::Xform nonLinear;
+    ASSERT_EQ(cmath_xformPtrhConst_destruct(nonLinear.c()), 0) << "raw storage for the C constructor";
     ASSERT_EQ(cmath_xformPtrhConst_constructPerspective(nonLinear.c(), perspective), 0);
     ti::ConstWindow<std::uint8_t> noPixels;
     const ErrorCase cases[] = {
@@ -192,7 +193,10 @@ TEST_F(LayerTest, EveryKindOfFailureInBothForms) {
         {"no linear form", CMATH_STATUS_NOT_LINEAR,
          both([&](std::error_code* ec) { ec ? (void)nonLinear.linear(*ec) : (void)nonLinear.linear(); })},
         {"empty transform handle", CMATH_STATUS_BAD_ARGUMENT, both([&](std::error_code* ec) {
-             const ti::Xform empty;
+             // a handle whose construction failed is empty
+             csys_test_failCall("cmath_xformPtrhConst_construct", 1, CMATH_STATUS_NO_MEMORY);
+             std::error_code failed;
+             const ti::Xform empty(failed);
              ec ? (void)empty.linear(*ec) : (void)empty.linear();
          })},
         {"no memory (system)", CSYS_STATUS_NO_MEMORY, both([&](std::error_code* ec) {
