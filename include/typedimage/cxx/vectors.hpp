@@ -135,6 +135,10 @@ template <class T, class E>
 struct HoldsWritableTwin<T, E, std::void_t<typename T::const_record_type, decltype(std::declval<const T&>().c())>>
     : std::bool_constant<std::is_same_v<typename T::const_record_type, E> &&
                          !std::is_same_v<decltype(std::declval<const T&>().c()), const E*>> {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class Inner>
+struct IsVector<Vector<Inner>> : std::true_type {};
 template <class T, class E>
 inline constexpr bool kTakesObject = HoldsRecord<T, E>::value || HoldsWritableTwin<T, E>::value;
 
@@ -458,7 +462,7 @@ protected:
     /// its failure reported.
     template <class T, class Op>
     static void withRecordOf(const T& value, std::error_code* ec, Op op) noexcept {
-        if constexpr (HoldsRecord<T, E>::value && std::is_base_of_v<BasicVector, std::remove_cv_t<T>>) {
+        if constexpr (IsVector<T>::value) {
             if (value.c() == nullptr) {
                 T empty;
                 const E* record = empty.c(*ec);
