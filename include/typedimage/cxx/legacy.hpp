@@ -8,7 +8,9 @@
  *
  * Legacy operations report no status; an operation that returns null when
  * memory can't be had reports CSYS_STATUS_NO_MEMORY in the layer's two
- * forms (ti::Error, or a std::error_code).
+ * forms (ti::Error, or a std::error_code), named by the call
+ * (csImageCreate). A negative size is refused before any call with
+ * STATUS_BAD_ARGUMENT, named by the layer's function (ti::Image::create).
  */
 #ifndef TYPEDIMAGE_CXX_LEGACY_HPP
 #define TYPEDIMAGE_CXX_LEGACY_HPP

@@ -3,6 +3,13 @@
  * @brief typedimage from C++: the error category of the module's and its
  * siblings' statuses, ti::Error, and the two ways every fallible operation of
  * the C++ layer reports a failure (an exception, or a std::error_code).
+ *
+ * The contract, as std::filesystem has it: every fallible operation has a
+ * throwing form and a form with a trailing std::error_code& that is
+ * noexcept, clears the code on success and returns what the throwing form
+ * returns (the empty value after a failure). Statuses pass through
+ * unchanged; what() names the exported C call that failed, or the layer's
+ * function where the layer's own check refused.
  */
 #ifndef TYPEDIMAGE_CXX_STATUS_HPP
 #define TYPEDIMAGE_CXX_STATUS_HPP

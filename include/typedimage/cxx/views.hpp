@@ -213,7 +213,8 @@ public:
 
     /// The C handle, for calls the layer does not cover.
     const cmath_xformPtrhConst* c() const noexcept { return &handle_; }
-    /// The C object, writable.
+    /// The C object, writable: a live handle (a C constructor needs it
+    /// destructed first).
     cmath_xformPtrhConst* c() noexcept { return &handle_; }
 
 private:
