@@ -16,26 +16,6 @@ namespace {
 
 using View8 = ti::View<std::uint8_t>;
 
-struct NamedFailure {
-    const char* what;  // what() begins with it
-    ti_status status;
-    std::function<void(std::error_code*)> run;  // null: the throwing form
-};
-
-void expectNamed(const NamedFailure& c) {
-    SCOPED_TRACE(c.what);
-    try {
-        c.run(nullptr);
-        ADD_FAILURE() << "nothing thrown";
-    } catch (const ti::Error& e) {
-        EXPECT_EQ(e.status(), c.status);
-        EXPECT_EQ(std::string(e.what()).rfind(std::string(c.what) + ": ", 0), 0U) << e.what();
-    }
-    std::error_code ec = ti::make_error_code(-1);
-    c.run(&ec);
-    EXPECT_EQ(ec, ti::make_error_code(c.status));
-}
-
 TEST_F(LayerTest, FailuresNameTheCallOrTheLayersCheck) {
     View8 view = View8::alloc(8, 8);
     ti::ConstView<std::uint16_t> wide = ti::View<std::uint16_t>::alloc(4, 4);
@@ -44,7 +24,7 @@ TEST_F(LayerTest, FailuresNameTheCallOrTheLayersCheck) {
     ti::Vector<cimg_window8> empty;
     ti::ShareableVector<cimg_window8> shared;
     shared.push_back(ti::Window<std::uint8_t>::of(view));
-    const NamedFailure cases[] = {
+    const ErrorCase cases[] = {
         // the exported call
         {"cimg_image8_window", STATUS_BAD_ARGUMENT,
          [&](std::error_code* ec) { (void)(ec ? view.window(0, 0, -1, 1, *ec) : view.window(0, 0, -1, 1)); }},
@@ -108,8 +88,9 @@ TEST_F(LayerTest, FailuresNameTheCallOrTheLayersCheck) {
         {"ti::ShareableVector::at", CSYS_STATUS_OUT_OF_RANGE,
          [&](std::error_code* ec) { (void)(ec ? shared.at(1, *ec) : &shared.at(1)); }},
     };
-    for (const NamedFailure& c : cases) {
-        expectNamed(c);
+    for (ErrorCase c : cases) {
+        c.namesWhat = true;
+        expectBothForms(c);
         csys_test_reset();
     }
     EXPECT_EQ(owner.width(), 4) << "a refused size changes nothing";

@@ -133,30 +133,6 @@ TEST_F(LayerTest, LegacyOwnersFreeOnceAndMove) {
     EXPECT_EQ(csys_test_liveBlocks(), before);
 }
 
-// Every kind of failure the C calls return, through both forms: the code
-// and its category, and no exception from the std::error_code form.
-struct ErrorCase {
-    const char* name;
-    ti_status expected;
-    std::function<void(std::error_code*)> run;  // null: the throwing form
-};
-
-void expectBothForms(const ErrorCase& c) {
-    SCOPED_TRACE(c.name);
-    try {
-        c.run(nullptr);
-        ADD_FAILURE() << "nothing thrown";
-    } catch (const ti::Error& e) {
-        EXPECT_EQ(e.status(), c.expected);
-        EXPECT_EQ(&e.code().category(), &ti::category());
-        EXPECT_NE(std::string(e.what()).find(ti_statusText(c.expected)), std::string::npos);
-    }
-    std::error_code ec = ti::make_error_code(-1);
-    EXPECT_NO_THROW(c.run(&ec));
-    EXPECT_EQ(ec, ti::make_error_code(c.expected));
-    EXPECT_EQ(ec.message(), ti_statusText(c.expected));
-}
-
 template <class F>
 std::function<void(std::error_code*)> both(F f) {
     return [f](std::error_code* ec) { f(ec); };

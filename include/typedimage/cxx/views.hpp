@@ -426,10 +426,11 @@ private:
 
 /// A view of pixel type P that owns its view record: the default is an
 /// unbound view, a copy shares the pixels and the transform (the image core's
-/// copy), assignment is the image core's assign, a move hands the record on
-/// and leaves the source unbound with the identity transform, as a default
-/// view, and the destructor destroys the record (the pixels live on while
-/// another view shares them). Writable: pixels may be written through it.
+/// copy), assignment is the image core's assign, a move construction hands
+/// the record on and leaves the source unbound with the identity transform,
+/// as a default view, a move assignment exchanges the two records, and the
+/// destructor destroys the record (the pixels live on while another view
+/// shares them). Writable: pixels may be written through it.
 template <class P, bool Writable>
 class BasicView : public detail::WindowOps<BasicView<P, Writable>, P> {
     using Ops = detail::Family<P>;
