@@ -60,6 +60,13 @@ int main() {
 #elif TI_MISUSE == 12
     // a window record of a temporary owner's pixels
     int result = ti::toWindow(ti::Image<csImage>::create(2, 2)).width();
+#elif TI_MISUSE == 13
+    // the window record of a temporary view's pixels
+    int result = ti::View<std::uint8_t>::alloc(4, 4).pixels().width();
+#elif TI_MISUSE == 14
+    // a reference borrowing a temporary owner's pixels
+    auto copy = ti::ImageRef<csImage>::clone(ti::Image<csImage>::create(2, 2));
+    int result = copy.width();
 #else
     // the right uses: named objects, one pixel size, writable objects into
     // read-only vectors, adoption by name, a default transform
