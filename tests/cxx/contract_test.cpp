@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "tests/cxx/cxx_support.hpp"
@@ -15,6 +16,31 @@ namespace cxx_test {
 namespace {
 
 using View8 = ti::View<std::uint8_t>;
+
+// The std::error_code forms throw nothing, whatever the class.
+template <class T>
+T& some() noexcept;
+static_assert(noexcept(some<View8>().window(0, 0, 1, 1, some<std::error_code>())));
+static_assert(noexcept(some<View8>().setImageFromClientXform(some<ti::Xform>(), some<std::error_code>())));
+static_assert(noexcept(some<View8>().reinterpretAs<std::uint8_t>(some<std::error_code>())));
+static_assert(noexcept(ti::ConstView<std::uint8_t>(some<View8>(), some<std::error_code>())));
+static_assert(noexcept(View8::wrap(nullptr, 1, 1, 1, 1, some<std::error_code>())));
+static_assert(noexcept(ti::Xform(some<std::error_code>())));
+static_assert(noexcept(ti::toLegacy(some<View8>(), some<std::error_code>())));
+static_assert(noexcept(ti::Image<csImage>::create(1, 1, some<std::error_code>())));
+static_assert(noexcept(some<ti::Vector<cimg_image8Const>>().push_back(some<View8>(), some<std::error_code>())));
+static_assert(noexcept(some<ti::Vector<cimg_image8Const>>().begin(some<std::error_code>())));
+static_assert(noexcept(some<ti::Vector<cimg_image8Const>>().c(some<std::error_code>())));
+static_assert(noexcept(ti::Vector<cimg_window8>(3, some<std::error_code>())));
+// ... and give what the throwing forms give.
+static_assert(std::is_same_v<decltype(some<View8>().subWindow(0, 0, 1, 1)),
+                             decltype(some<View8>().subWindow(0, 0, 1, 1, some<std::error_code>()))>);
+static_assert(std::is_same_v<decltype(some<View8>().setImageFromClientXformIdentity()),
+                             decltype(some<View8>().setImageFromClientXformIdentity(some<std::error_code>()))>);
+static_assert(std::is_same_v<decltype(some<ti::Image<csImage>>().setSize(1, 1)),
+                             decltype(some<ti::Image<csImage>>().setSize(1, 1, some<std::error_code>()))>);
+static_assert(std::is_same_v<decltype(some<ti::Vector<cimg_window8>>().clear()),
+                             decltype(some<ti::Vector<cimg_window8>>().clear(some<std::error_code>()))>);
 
 TEST_F(LayerTest, FailuresNameTheCallOrTheLayersCheck) {
     View8 view = View8::alloc(8, 8);

@@ -76,6 +76,13 @@ struct Scene {
             EXPECT_GT(shared.size(), 0U);
             inner.push_back(views);
             EXPECT_GT(inner.size(), 0U);
+            EXPECT_EQ(small.getWindow().width, small.width());
+            EXPECT_EQ(wide.reinterpretAs<std::int16_t>().width(), 6);
+            EXPECT_TRUE(identity.isLinear());
+            noViews.resize(1);
+            EXPECT_EQ(noViews.size(), 1U);
+            spare.push_back(window);
+            EXPECT_GT(spare.size(), 0U);
         });
     }
 
