@@ -59,6 +59,7 @@ from ._core import (
     to_legacy,
     window_from_legacy,
 )
+from ._version import __version__
 
 __all__ = [
     "STATUS_BAD_ARGUMENT",

@@ -11,6 +11,7 @@ RectLike = Sequence[int]
 Matrix = npt.ArrayLike
 Common = Tuple[Rect, bool]
 
+__version__: str
 STATUS_BAD_ARGUMENT: int
 STATUS_UNBOUND: int
 

@@ -24,7 +24,7 @@ TYPED_TEST_SUITE(ByteRecords, ByteLegacyTypes);
 
 TYPED_TEST(LegacyRecords, OwnerAsTheCCalls) {
     using R = TypeParam;
-    using Ops = ti::detail::Legacy<R>;
+    using Ops = ti::tables::Legacy<R>;
     const csIRegion region{3, -2, 11, 5};
     ti::Image<R> image = ti::Image<R>::createReg(region);
     R* c = Ops::CreateReg(&region);
@@ -69,9 +69,32 @@ TYPED_TEST(LegacyRecords, ReferencesBorrowAndCopyTheirClientData) {
     EXPECT_NE(owner.cGet(0, 0), owner.cGet(1, 1));
 }
 
-TYPED_TEST(ByteRecords, MadeOverTheCallersPixels) {
+// copyOf makes a record of its own rows: the pitch of Create for the
+// source's width, not the source's pitch; region, pixels and client data
+// copied.
+TYPED_TEST(LegacyRecords, CopiesHaveThePitchOfCreate) {
     using R = TypeParam;
     using P = typename ti::detail::Legacy<R>::Pixel;
+    ti::Image<R> owner = ti::Image<R>::create(40, 6);
+    owner.set(P(0));
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 40; ++x) owner.cPut(x, y, P((x + y) & 1));
+    }
+    owner.setClientZScale(3.5f);
+    const ti::ImageRef<R> window = ti::ImageRef<R>::window(owner, csIRegion{3, 1, 11, 4});
+    const ti::Image<R> copy = ti::Image<R>::copyOf(window);
+    EXPECT_EQ(copy.pitch(), ti::Image<R>::create(11, 4).pitch());
+    EXPECT_NE(copy.pitch(), window.pitch());
+    EXPECT_TRUE(sameBytes(copy.region(), window.region()));
+    EXPECT_EQ(copy.clientZScale(), 3.5f);
+    for (int y = 1; y < 5; ++y) {
+        for (int x = 3; x < 14; ++x) EXPECT_EQ(copy.cGet(x, y), window.cGet(x, y)) << x << ", " << y;
+    }
+}
+
+TYPED_TEST(ByteRecords, MadeOverTheCallersPixels) {
+    using R = TypeParam;
+    using P = typename ti::tables::Legacy<R>::Pixel;
     std::vector<P> pixels(5 * 4);
     ti::ImageRef<R> ref = ti::ImageRef<R>::make(4, 4, int(5 * sizeof(P)), pixels.data());
     ref.set(P(3));
@@ -101,6 +124,21 @@ TEST_F(LayerTest, ViewBridgesAsTheCCalls) {
     const ti::View<std::uint16_t> wideView = ti::View<std::uint16_t>::alloc(3, 3);
     const ti::ImageRef<csUSImage> wide = ti::toLegacy(wideView);
     EXPECT_EQ(wide.pitch(), 6);
+}
+
+// A window of a bridged reference points at the client data held in that
+// reference, so the reference must outlive it; a clone holds a copy of its
+// own and needs only the view.
+TEST_F(LayerTest, WindowsOfABridgedReferenceShareItsClientData) {
+    const ti::View<std::uint16_t> view = ti::View<std::uint16_t>::alloc(10, 7, 13);
+    const ti::ImageRef<csUSImage> ref = ti::toLegacy(view);
+    const ti::ImageRef<csUSImage> window = ti::ImageRef<csUSImage>::window(ref, csIRegion{1, 1, 3, 1});
+    EXPECT_EQ(&window.clientData(), &ref.clientData());
+    EXPECT_EQ(window.get()->clientData, ref.get()->clientData);
+    const ti::ImageRef<csUSImage> clone = ti::ImageRef<csUSImage>::clone(ref);
+    EXPECT_NE(&clone.clientData(), &ref.clientData());
+    EXPECT_EQ(clone.get()->clientData, &clone.clientData());
+    EXPECT_TRUE(sameBytes(clone.clientData(), ref.clientData()));
 }
 
 TEST_F(LayerTest, WindowBridgesAsTheCCalls) {

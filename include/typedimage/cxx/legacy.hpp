@@ -22,8 +22,8 @@
 #include <utility>
 
 #include "typedimage/cxx/status.hpp"
-#include "typedimage/legacy.def"
 #include "typedimage/legacy.h"
+#include "typedimage/tables.hpp"
 
 namespace ti {
 
@@ -34,36 +34,11 @@ class ImageRef;
 
 namespace detail {
 
-/// The exported operations of record type R under their short names
-/// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
-/// address types, type code and name, stamped from the legacy table. The
-/// module's own sources, tests and benchmarks use the same table.
+// The exported operations of record type R under their short names
+// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
+// address types, type code and name, from the legacy table.
 template <class R>
-struct Legacy;
-
-#define TI_CXX_LEGACY_OP(NAME, KIND, R, P, A, ret, Name, params, args) \
-    static ret Name params noexcept { return NAME args; }
-#define TI_CXX_LEGACY_NULL(NAME, R) \
-    static const R& null() noexcept { return NAME; }
-#define TI_CXX_LEGACY_PIXEL_SIZE_bytes(P) static constexpr int64_t kPixelSize = sizeof(P);
-#define TI_CXX_LEGACY_PIXEL_SIZE_binary(P)
-#define TI_CXX_LEGACY_TYPE(KIND, R, P, A, CODE, C)                                  \
-    template <>                                                                     \
-    struct Legacy<R> {                                                              \
-        using Pixel = P;                                                            \
-        using Addr = A;                                                             \
-        static constexpr bool kBinary = std::is_same_v<A, csBitAddr>;               \
-        static constexpr int kCode = CODE;                                          \
-        TI_CXX_LEGACY_PIXEL_SIZE_##KIND(P) static constexpr const char* kName = #R; \
-        TI_LEGACY_TYPE_NULL(KIND, R, P, A, CODE, TI_CXX_LEGACY_NULL)                \
-        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TI_CXX_LEGACY_OP)                   \
-    };
-TI_LEGACY_EACH_TYPE(TI_CXX_LEGACY_TYPE, )
-#undef TI_CXX_LEGACY_TYPE
-#undef TI_CXX_LEGACY_PIXEL_SIZE_binary
-#undef TI_CXX_LEGACY_PIXEL_SIZE_bytes
-#undef TI_CXX_LEGACY_NULL
-#undef TI_CXX_LEGACY_OP
+using Legacy = tables::Legacy<R>;
 
 /// Every legacy record begins with the generic handle's fields, and the
 /// records are may_alias: the one conversion the layer makes for the user.
@@ -116,29 +91,45 @@ class LegacyAccess {
     using Ops = Legacy<R>;
 
 public:
+    /// The C record type.
     using record_type = R;
+    /// The pixel value type of cGet, cPut, set.
     using pixel_type = typename Ops::Pixel;
+    /// The type of a pixel address (a pointer; csBitAddr for csBImage).
     using address_type = typename Ops::Addr;
     /// The type code (0 csImage, 1 csSImage, 2 csLImage, 3 csFImage, 4 csBImage,
     /// 8 csUSImage, 9 csULImage).
     static constexpr int kTypeCode = Ops::kCode;
 
+    /// The width of the region in pixels (Width).
     int width() const noexcept { return Ops::Width(record()); }
+    /// The height of the region in pixels (Height).
     int height() const noexcept { return Ops::Height(record()); }
+    /// The first x of the region (X0).
     int x0() const noexcept { return Ops::X0(record()); }
+    /// The first y of the region (Y0).
     int y0() const noexcept { return Ops::Y0(record()); }
+    /// The distance between two row starts, in bytes (Pitch).
     int pitch() const noexcept { return Ops::Pitch(record()); }
+    /// The x of the region's centre (GetCenterX).
     int getCenterX() const noexcept { return Ops::GetCenterX(record()); }
+    /// The y of the region's centre (GetCenterY).
     int getCenterY() const noexcept { return Ops::GetCenterY(record()); }
+    /// The region: the valid coordinates (Region).
     csIRegion region() const noexcept { return *Ops::Region(const_cast<R*>(record())); }
+    /// Whether (x, y) lies in the region (Within).
     bool within(int x, int y) const noexcept { return Ops::Within(record(), x, y) != 0; }
 
-    /// Pixel access as the C operations: cGet/cPut unchecked, zGet/zPut
-    /// checked against the region.
+    /// Pixel (x, y), unchecked (CGet). Pixel access as the C operations:
+    /// cGet/cPut unchecked, zGet/zPut checked against the region.
     pixel_type cGet(int x, int y) const noexcept { return Ops::CGet(record(), x, y); }
+    /// Writes pixel (x, y), unchecked (CPut).
     void cPut(int x, int y, pixel_type value) noexcept { Ops::CPut(record(), x, y, value); }
+    /// Pixel (x, y), or 0 outside the region (ZGet).
     pixel_type zGet(int x, int y) const noexcept { return Ops::ZGet(record(), x, y); }
+    /// Writes pixel (x, y) when it lies in the region (ZPut).
     void zPut(int x, int y, pixel_type value) noexcept { Ops::ZPut(record(), x, y, value); }
+    /// The address of pixel (x, y), unchecked (PixAddr).
     address_type pixAddr(int x, int y) const noexcept { return Ops::PixAddr(record(), x, y); }
     /// Fills the region (Set).
     void set(pixel_type value) noexcept { Ops::Set(record(), value); }
@@ -152,28 +143,45 @@ public:
     void copyFrom(const R* source) noexcept { Ops::Copy(source, record()); }
 
     // placement
+    /// Gives the region its first pixel at (x, y); every pixel keeps its address (MoveTo).
     void moveTo(int x, int y) noexcept { Ops::MoveTo(record(), x, y); }
+    /// Moves the region by (dx, dy); every pixel keeps its address (MoveBy).
     void moveBy(int dx, int dy) noexcept { Ops::MoveBy(record(), dx, dy); }
+    /// Moves the region's centre to (cx, cy) (MoveToCenter).
     void moveToCenter(int cx, int cy) noexcept { Ops::MoveToCenter(record(), cx, cy); }
+    /// Moves the first pixel to the centre of roi (MoveToRoi).
     void moveToRoi(const csIRegion& roi) noexcept { Ops::MoveToRoi(record(), &roi); }
+    /// Moves the first pixel to (x, y), the client coordinates along (SetOrigin).
     void setOrigin(int x, int y) noexcept { Ops::SetOrigin(record(), x, y); }
+    /// Moves the region's centre to (0, 0), the client coordinates along (SetOriginCenter).
     void setOriginCenter() noexcept { Ops::SetOriginCenter(record()); }
 
     // client data
+    /// The client data (the defaults for a record without) (ClientData).
     const csClientData& clientData() const noexcept { return *Ops::ClientData(record()); }
+    /// The client coordinates, a transform (ClientCoords).
     const csFXform& clientCoords() const noexcept { return *Ops::ClientCoords(record()); }
+    /// The client z scale (ClientZScale).
     float clientZScale() const noexcept { return Ops::ClientZScale(record()); }
+    /// Sets the client data (SetClientData).
     void setClientData(const csClientData& data) noexcept { Ops::SetClientData(record(), &data); }
+    /// Sets the client coordinates (SetClientCoords).
     void setClientCoords(const csFXform& coords) noexcept { Ops::SetClientCoords(record(), &coords); }
+    /// Sets the client z scale (SetClientZScale).
     void setClientZScale(float z) noexcept { Ops::SetClientZScale(record(), z); }
+    /// Composes the client coordinates with xform (ComposeClientCoords).
     void composeClientCoords(const csFXform& xform) noexcept { Ops::ComposeClientCoords(record(), &xform); }
+    /// Multiplies the client z scale by z (ComposeClientZScale).
     void composeClientZScale(float z) noexcept { Ops::ComposeClientZScale(record(), z); }
 
     /// The record, for the C calls: as its own type and as the generic
     /// handle, without a cast.
-    operator R*() noexcept { return record(); }                               // NOLINT: implicit on purpose
-    operator const R*() const noexcept { return record(); }                   // NOLINT: implicit on purpose
-    operator csVImage*() noexcept { return handleOf(record()); }              // NOLINT: implicit on purpose
+    operator R*() noexcept { return record(); }  // NOLINT: implicit on purpose
+    /// The record, read-only.
+    operator const R*() const noexcept { return record(); }  // NOLINT: implicit on purpose
+    /// The record as the generic handle.
+    operator csVImage*() noexcept { return handleOf(record()); }  // NOLINT: implicit on purpose
+    /// The record as the generic handle, read-only.
     operator const csVImage*() const noexcept { return handleOf(record()); }  // NOLINT: implicit on purpose
 
 private:

@@ -8,7 +8,8 @@
  * The pixel type P is one of uint8_t, uint16_t, int16_t, uint32_t, int32_t
  * and double (the families 8, 16, 16s, 32, 32s and D), or void for the
  * untyped records. Every operation calls the exported C operation of its
- * family and record; the throwing form reports a failure as ti::Error, the
+ * family and record, but pixel access, which computes addresses from the
+ * record's fields; the throwing form reports a failure as ti::Error, the
  * form with a trailing std::error_code& sets the code and throws nothing.
  */
 #ifndef TYPEDIMAGE_CXX_VIEWS_HPP
@@ -16,19 +17,31 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
 #include "typedimage/cxx/span.hpp"
 #include "typedimage/cxx/status.hpp"
-#include "typedimage/views.def"
+#include "typedimage/tables.hpp"
 #include "typedimage/views.h"
 
 namespace ti {
 
 /// A rectangle {x, y, width, height} in image coordinates.
 using Rect = cstd_rect32;
+
+/// The legacy region of a rectangle: {x0, y0, width, height} := {x, y,
+/// width, height}, field by field (no test of the sizes).
+constexpr csIRegion toRegion(const Rect& rect) noexcept {
+    return csIRegion{rect.x, rect.y, rect.width, rect.height};
+}
+/// The rectangle of a legacy region: {x, y, width, height} := {x0, y0,
+/// width, height}, field by field (no test of the sizes).
+constexpr Rect toRect(const csIRegion& region) noexcept {
+    return Rect{region.x0, region.y0, region.width, region.height};
+}
 
 template <class P, bool Writable>
 class BasicView;
@@ -37,55 +50,12 @@ class BasicWindow;
 
 namespace detail {
 
-/// The records and exported operations of one pixel type P (void: the
-/// untyped records), stamped from the family table: Family<P>::window(rec,
-/// ...) is cimg_image<T>_window or cimg_image<T>Const_window by the record
-/// passed, and so on for every view and window-record operation.
+// The records and exported operations of one pixel type P (void: the
+// untyped records), from the family table: Family<P>::window(rec, ...) is
+// cimg_image<T>_window or cimg_image<T>Const_window by the record passed,
+// and so on for every view and window-record operation.
 template <class P>
-struct Family;
-
-// The C++ pixel type of each family suffix of the table.
-#define TI_CXX_PIXEL_ void
-#define TI_CXX_PIXEL_8 std::uint8_t
-#define TI_CXX_PIXEL_16 std::uint16_t
-#define TI_CXX_PIXEL_16s std::int16_t
-#define TI_CXX_PIXEL_32 std::uint32_t
-#define TI_CXX_PIXEL_32s std::int32_t
-#define TI_CXX_PIXEL_D double
-
-#pragma push_macro("TI_VIEW_ARG")
-#pragma push_macro("TI_WINDOW_ARG")
-#undef TI_VIEW_ARG
-#undef TI_WINDOW_ARG
-#define TI_VIEW_ARG(a) a
-#define TI_WINDOW_ARG(a) a
-#define TI_CXX_VIEW_STR(x) TI_CXX_VIEW_STR_(x)
-#define TI_CXX_VIEW_STR_(x) #x
-#define TI_CXX_VIEW_OP(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
-    static ti_status name params noexcept { return NAME args; }                              \
-    static constexpr const char* name##_name(const SELF*) noexcept { return TI_CXX_VIEW_STR(NAME); }
-#define TI_CXX_VIEW_FAMILY(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, C) \
-    TI_VIEW_FAMILY_OPS(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, TI_CXX_VIEW_OP)
-#define TI_CXX_FAMILY(T)                             \
-    template <>                                      \
-    struct Family<TI_CXX_PIXEL_##T> {                \
-        using ConstView = cimg_image##T##Const;      \
-        using View = cimg_image##T;                  \
-        using ConstWindow = cimg_window##T##Const;   \
-        using Window = cimg_window##T;               \
-        TI_VIEW_FAMILIES_OF(T, TI_CXX_VIEW_FAMILY, ) \
-    };
-TI_CXX_FAMILY()
-TI_PIXEL_TYPES(TI_CXX_FAMILY)
-#undef TI_CXX_FAMILY
-#undef TI_CXX_VIEW_FAMILY
-#undef TI_CXX_VIEW_OP
-#undef TI_CXX_VIEW_STR_
-#undef TI_CXX_VIEW_STR
-#undef TI_WINDOW_ARG
-#undef TI_VIEW_ARG
-#pragma pop_macro("TI_WINDOW_ARG")
-#pragma pop_macro("TI_VIEW_ARG")
+using Family = tables::Family<P>;
 
 /// Bytes per pixel of P; 1 for the untyped records.
 template <class P>
@@ -117,6 +87,32 @@ template <class Record>
 inline const cimg_imageConst* untypedView(const Record* record) noexcept {
     return reinterpret_cast<const cimg_imageConst*>(record);
 }
+
+/// Pixel (x, y) of a window whose first pixel is at first and whose rows
+/// start pitch pixels apart: the address rule of the window record
+/// (firstPixel + (y * pitchPixels + x) * pixelSize bytes), counted in
+/// pixels of T, whose size is the record's pixelSize, in 64 bits.
+template <class T>
+constexpr T* pixelAt(T* first, std::ptrdiff_t pitch, int32_t x, int32_t y) noexcept {
+    return first + static_cast<std::ptrdiff_t>(y) * pitch + x;
+}
+
+/// The check of at(): STATUS_UNBOUND without pixels, STATUS_BAD_ARGUMENT
+/// for (x, y) outside a window of width x height pixels, else 0.
+constexpr ti_status windowCoordinates(bool bound, int32_t width, int32_t height, int32_t x, int32_t y) noexcept {
+    if (!bound) return STATUS_UNBOUND;
+    return x < 0 || y < 0 || x >= width || y >= height ? STATUS_BAD_ARGUMENT : 0;
+}
+
+/// Where a view's root pixel block keeps its pixels: the address of root
+/// pixel (0, 0) and the pitch in pixels. A block never moves its pixels, so
+/// a view reads this once, when it gets its block, and copies it along with
+/// the block; its window fields then give every address without a call.
+template <bool Writable>
+struct RootPixels {
+    std::conditional_t<Writable, void*, const void*> origin = nullptr;
+    std::ptrdiff_t pitch = 0;
+};
 
 }  // namespace detail
 
@@ -259,6 +255,87 @@ private:
     cmath_xformPtrhConst handle_{};
 };
 
+/// The rows of a window, top to bottom, each the span of its pixels: what
+/// rows() of a view or a window record gives, for range-for and the
+/// algorithms. It holds the window's first pixel, pitch and size, not the
+/// pixels: it is valid while their owner lives and the window stays where it
+/// was. T is the pixel type, const for read-only pixels.
+template <class T>
+class Rows {
+public:
+    /// An iterator over the rows; dereferenced, the span of a row.
+    class iterator {
+    public:
+        /// A row: the span of its pixels.
+        using value_type = span<T>;
+        /// A row is handed out by value.
+        using reference = span<T>;
+        /// No pointer to a row.
+        using pointer = void;
+        /// The distance between two rows' indices.
+        using difference_type = std::ptrdiff_t;
+        /// An input iterator to the standard library before C++20 (a row is
+        /// a value, not a reference).
+        using iterator_category = std::input_iterator_tag;
+        /// A forward iterator to C++20's ranges.
+        using iterator_concept = std::forward_iterator_tag;
+
+        /// An iterator of no window.
+        constexpr iterator() noexcept = default;
+        /// The row it is at.
+        constexpr span<T> operator*() const noexcept {
+            return span<T>(detail::pixelAt(first_, pitch_, 0, y_), static_cast<std::size_t>(width_));
+        }
+        /// The next row.
+        constexpr iterator& operator++() noexcept {
+            ++y_;
+            return *this;
+        }
+        /// The next row; returns the iterator as it was.
+        constexpr iterator operator++(int) noexcept {
+            iterator old = *this;
+            ++y_;
+            return old;
+        }
+        /// Whether two iterators of one window are at the same row.
+        friend constexpr bool operator==(const iterator& a, const iterator& b) noexcept { return a.y_ == b.y_; }
+        /// Whether two iterators of one window are at different rows.
+        friend constexpr bool operator!=(const iterator& a, const iterator& b) noexcept { return a.y_ != b.y_; }
+
+    private:
+        friend class Rows;
+        constexpr iterator(T* first, std::ptrdiff_t pitch, int32_t width, int32_t y) noexcept
+            : first_(first), pitch_(pitch), width_(width), y_(y) {}
+        T* first_ = nullptr;
+        std::ptrdiff_t pitch_ = 0;
+        int32_t width_ = 0;
+        int32_t y_ = 0;
+    };
+
+    /// The rows of a window of width x height pixels whose first pixel is at
+    /// first and whose rows start pitch pixels apart.
+    constexpr Rows(T* first, std::ptrdiff_t pitch, int32_t width, int32_t height) noexcept
+        : first_(first), pitch_(pitch), width_(width), height_(height) {}
+    /// The first row.
+    constexpr iterator begin() const noexcept { return iterator(first_, pitch_, width_, 0); }
+    /// Past the last row.
+    constexpr iterator end() const noexcept { return iterator(first_, pitch_, width_, height_); }
+    /// The number of rows (the window's height).
+    constexpr std::size_t size() const noexcept { return static_cast<std::size_t>(height_); }
+    /// Whether there is no row.
+    constexpr bool empty() const noexcept { return height_ <= 0; }
+    /// Row y (0 <= y < size()). Unchecked.
+    constexpr span<T> operator[](int32_t y) const noexcept {
+        return span<T>(detail::pixelAt(first_, pitch_, 0, y), static_cast<std::size_t>(width_));
+    }
+
+private:
+    T* first_;
+    std::ptrdiff_t pitch_;
+    int32_t width_;
+    int32_t height_;
+};
+
 namespace detail {
 
 /// The window operations a view and a window record share, over
@@ -384,15 +461,60 @@ public:
 
     /// Whether the record has pixels (firstPixel not null).
     constexpr bool bound() const noexcept { return record_.firstPixel != nullptr; }
+    /// The image x of the window's first pixel: the window's origin is
+    /// (x0(), y0()) in image coordinates.
+    constexpr int32_t x0() const noexcept { return record_.x0; }
+    /// The image y of the window's first pixel.
+    constexpr int32_t y0() const noexcept { return record_.y0; }
+    /// The column of the window's first pixel in the root pixel block: its
+    /// origin in root pixel coordinates is (rootX(), rootY()).
+    constexpr int32_t rootX() const noexcept { return record_.rootX; }
+    /// The row of the window's first pixel in the root pixel block.
+    constexpr int32_t rootY() const noexcept { return record_.rootY; }
+    /// The width of the root pixel block in pixels.
+    constexpr int32_t rootWidth() const noexcept { return record_.rootWidth; }
+    /// The height of the root pixel block in pixels.
+    constexpr int32_t rootHeight() const noexcept { return record_.rootHeight; }
+    /// The distance between the starts of two rows, in pixels.
+    constexpr int32_t pitchPixels() const noexcept { return record_.pitchPixels; }
+    /// Bytes per pixel.
+    constexpr int32_t pixelSize() const noexcept { return record_.pixelSize; }
+    /// The address of the window's first pixel, image (x0(), y0()); null for
+    /// a record without pixels.
+    pixel_type* data() const noexcept { return static_cast<pixel_type*>(record_.firstPixel); }
+
     /// Row y of the window (0 <= y < height()): its width() pixels. Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
     span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const noexcept {
-        return span<pixel_type>(rowStart(y), static_cast<std::size_t>(record_.width));
+        return rows()[y];
     }
-    /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()). Unchecked.
+    /// The window's rows, top to bottom, each the span of its width() pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    Rows<std::conditional_t<Writable, Q, const Q>> rows() const noexcept {
+        return Rows<pixel_type>(data(), record_.pitchPixels, record_.width, record_.height);
+    }
+    /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()),
+    /// (0, 0) its first pixel: its address from the record's fields, without
+    /// a call. Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
     std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const noexcept {
-        return rowStart(y)[x];
+        return *detail::pixelAt(data(), record_.pitchPixels, x, y);
+    }
+    /// Pixel (x, y) of the window, checked: throws ti::Error with
+    /// STATUS_BAD_ARGUMENT when (x, y) lies outside the window, with
+    /// STATUS_UNBOUND for a record without pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>& at(int32_t x, int32_t y) const {
+        detail::check(detail::windowCoordinates(bound(), record_.width, record_.height, x, y), kAt);
+        return (*this)(x, y);
+    }
+    /// The same as a pointer, null (ec set) when (x, y) lies outside the
+    /// window or the record has no pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>* at(int32_t x, int32_t y, std::error_code& ec) const noexcept {
+        return detail::check(detail::windowCoordinates(bound(), record_.width, record_.height, x, y), ec)
+                   ? &(*this)(x, y)
+                   : nullptr;
     }
 
     /// The C record, for calls the layer does not cover.
@@ -416,10 +538,7 @@ private:
                                Ops::windowRect_name(&record_), ec);
     }
 
-    pixel_type* rowStart(int32_t y) const noexcept {
-        return static_cast<pixel_type*>(record_.firstPixel) +
-               static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(record_.pitchPixels);
-    }
+    static constexpr const char* kAt = Writable ? "ti::Window::at" : "ti::ConstWindow::at";
 
     record_type record_{};
 };
@@ -430,7 +549,12 @@ private:
 /// the record on and leaves the source unbound with the identity transform,
 /// as a default view, a move assignment exchanges the two records, and the
 /// destructor destroys the record (the pixels live on while another view
-/// shares them). Writable: pixels may be written through it.
+/// shares them). Writable: pixels may be written through it. Pixel access
+/// (operator(), row(), rows()) makes no call: the view reads where its root
+/// pixel block keeps its pixels once, when it gets the block, and takes
+/// every address from that and its window fields. A block changed under the
+/// view through c() or untyped() (the image core's assign, destruct) is not
+/// seen by it: change views with the layer's operations.
 template <class P, bool Writable>
 class BasicView : public detail::WindowOps<BasicView<P, Writable>, P> {
     using Ops = detail::Family<P>;
@@ -482,19 +606,21 @@ public:
     }
 
     /// A second view of the same pixels and transform (cimg_imageConst_constructCopy).
-    BasicView(const BasicView& other) { copyFrom(other.untyped(), nullptr); }
+    BasicView(const BasicView& other) { copyFrom(other.untyped(), other.pixels_, nullptr); }
     /// The same, reporting a failure through ec instead of throwing (an
     /// unbound view without a transform after a failure).
-    BasicView(const BasicView& other, std::error_code& ec) noexcept { copyFrom(other.untyped(), &ec); }
+    BasicView(const BasicView& other, std::error_code& ec) noexcept {
+        copyFrom(other.untyped(), other.pixels_, &ec);
+    }
     /// A read-only view from a writable one; never the reverse.
     template <bool W = Writable, class = std::enable_if_t<!W>>
     BasicView(const BasicView<P, true>& other) {  // NOLINT: implicit on purpose
-        copyFrom(other.untyped(), nullptr);
+        copyFrom(other.untyped(), readOnly(other.pixels_), nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
     template <bool W = Writable, class = std::enable_if_t<!W>>
     BasicView(const BasicView<P, true>& other, std::error_code& ec) noexcept {
-        copyFrom(other.untyped(), &ec);
+        copyFrom(other.untyped(), readOnly(other.pixels_), &ec);
     }
     /// Takes other's record; other is left as a default view.
     template <bool W = Writable, class = std::enable_if_t<!W>>
@@ -515,6 +641,7 @@ public:
     /// Exchanges the two records: other holds this view's old one.
     BasicView& operator=(BasicView&& other) noexcept {
         std::swap(record_, other.record_);
+        std::swap(pixels_, other.pixels_);
         return *this;
     }
     /// Destroys the record (cimg_imageConst_destruct); a status of the
@@ -676,9 +803,9 @@ public:
     }
 
     // ---- pixels ----
-    /// The window record of the view's window (cimg_windowConst_init): the
-    /// way to loop over pixels, one call for the whole loop. The view must
-    /// outlive the record: not for a temporary view.
+    /// The window record of the view's window (cimg_windowConst_init), for
+    /// the C calls and the bridges that take one. The view must outlive the
+    /// record: not for a temporary view.
     window_type pixels() const& { return pixelsIn(nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
     window_type pixels(std::error_code& ec) const& noexcept { return pixelsIn(&ec); }
@@ -690,17 +817,39 @@ public:
                       "name the view");
         return window_type();
     }
-    /// Row y of the window (0 <= y < height()), through pixels(): one image
-    /// core call a row. Unchecked beyond what pixels() checks.
+    /// Row y of the window (0 <= y < height()): its width() pixels, without
+    /// a call. Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const {
-        return pixels().row(y);
+    span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const noexcept {
+        return rows()[y];
     }
-    /// Pixel (x, y) of the window, through pixels(). Unchecked beyond what
-    /// pixels() checks.
+    /// The window's rows, top to bottom, each the span of its width()
+    /// pixels, without a call; valid until the window or the view changes.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const {
-        return pixels()(x, y);
+    Rows<std::conditional_t<Writable, Q, const Q>> rows() const noexcept {
+        return Rows<pixel_type>(first(), pixels_.pitch, record_.width, record_.height);
+    }
+    /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()),
+    /// (0, 0) its first pixel, without a call. Unchecked.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const noexcept {
+        return *detail::pixelAt(first(), pixels_.pitch, x, y);
+    }
+    /// Pixel (x, y) of the window, checked: throws ti::Error with
+    /// STATUS_BAD_ARGUMENT when (x, y) lies outside the window, with
+    /// STATUS_UNBOUND for a view without pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>& at(int32_t x, int32_t y) const {
+        detail::check(detail::windowCoordinates(holdsPixels(), record_.width, record_.height, x, y), kAt);
+        return (*this)(x, y);
+    }
+    /// The same as a pointer, null (ec set) when (x, y) lies outside the
+    /// window or the view has no pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>* at(int32_t x, int32_t y, std::error_code& ec) const noexcept {
+        return detail::check(detail::windowCoordinates(holdsPixels(), record_.width, record_.height, x, y), ec)
+                   ? &(*this)(x, y)
+                   : nullptr;
     }
 
     /// The C record, for calls the layer does not cover; the view still owns it.
@@ -726,28 +875,42 @@ private:
     static BasicView allocIn(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize,
                              std::error_code* ec) {
         BasicView view{Empty{}};
-        detail::report(cimg_image_constructAlloc(view.writableUntyped(), width, height,
-                                                 pitchPixels < 0 ? width : pitchPixels, pixelSize),
-                       ec, "cimg_image_constructAlloc");
+        if (detail::report(cimg_image_constructAlloc(view.writableUntyped(), width, height,
+                                                     pitchPixels < 0 ? width : pitchPixels, pixelSize),
+                           ec, "cimg_image_constructAlloc") &&
+            !detail::report(view.readPixels(), ec, "cimg_windowConst_init")) {
+            view.unbind();
+        }
         return view;
     }
     static BasicView wrapIn(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
                             int32_t pixelSize, std::error_code* ec) {
         BasicView view{Empty{}};
-        detail::report(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
-                                                pitchPixels, pixelSize),
-                       ec, "cimg_image_constructWrap");
+        if (detail::report(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
+                                                    pitchPixels, pixelSize),
+                           ec, "cimg_image_constructWrap")) {
+            view.pixels_ = {pixelsOf(pixels), pitchPixels};
+        }
         return view;
     }
-    void copyFrom(const cimg_imageConst* source, std::error_code* ec) {
-        if (!detail::report(cimg_imageConst_constructCopy(untyped(), source), ec,
-                            "cimg_imageConst_constructCopy")) {
+    // A copy of source's record, whose root pixel block keeps its pixels
+    // where pixels says; after a failure the view holds no record.
+    void copyFrom(const cimg_imageConst* source, const detail::RootPixels<Writable>& pixels, std::error_code* ec) {
+        if (detail::report(cimg_imageConst_constructCopy(untyped(), source), ec,
+                           "cimg_imageConst_constructCopy")) {
+            pixels_ = pixels;
+        } else {
             record_ = record_type{};
         }
     }
+    static detail::RootPixels<false> readOnly(const detail::RootPixels<true>& pixels) noexcept {
+        return {pixels.origin, pixels.pitch};
+    }
     void assignIn(const BasicView& other, std::error_code* ec) {
-        detail::report(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec,
-                       "cimg_imageConst_assign");
+        if (detail::report(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec,
+                           "cimg_imageConst_assign")) {
+            pixels_ = other.pixels_;
+        }
     }
     // Takes the source's record and gives the source a new unbound one; when
     // that cannot be had, the source holds nothing (as destruct leaves a
@@ -755,7 +918,9 @@ private:
     template <bool W>
     void take(BasicView<P, W>& source) noexcept {
         *untyped() = *source.untyped();
+        pixels_ = {source.pixels_.origin, source.pixels_.pitch};
         *source.untyped() = cimg_imageConst{};
+        source.pixels_ = {};
         if (cimg_imageConst_constructUnbound(source.untyped()) < 0) *source.untyped() = cimg_imageConst{};
     }
     template <class Q>
@@ -773,7 +938,7 @@ private:
                 return out;
             }
         }
-        out.copyFrom(untyped(), ec);
+        out.copyFrom(untyped(), pixels_, ec);
         return out;
     }
     bool windowRootPixelsIn(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code* ec) {
@@ -816,6 +981,33 @@ private:
         detail::report(cimg_windowConst_init(windowRecord(out), untyped()), ec, "cimg_windowConst_init");
         return out;
     }
+    static constexpr const char* kAt = Writable ? "ti::View::at" : "ti::ConstView::at";
+
+    // Where the new root pixel block keeps its pixels, from the view's window
+    // record: the block starts at firstPixel - (rootY * pitchPixels + rootX) *
+    // pixelSize bytes.
+    ti_status readPixels() noexcept {
+        cimg_windowConst window{};
+        const ti_status status = cimg_windowConst_init(&window, untyped());
+        if (status >= 0) {
+            const std::ptrdiff_t offset =
+                (static_cast<std::ptrdiff_t>(window.rootY) * window.pitchPixels + window.rootX) * window.pixelSize;
+            pixels_ = {static_cast<unsigned char*>(const_cast<void*>(window.firstPixel)) - offset,
+                       window.pitchPixels};
+        }
+        return status;
+    }
+    // The state a failed construction leaves: no record.
+    void unbind() noexcept {
+        cimg_imageConst_destruct(untyped());
+        record_ = record_type{};
+        pixels_ = {};
+    }
+    bool holdsPixels() const noexcept { return pixels_.origin != nullptr; }
+    pixel_type* first() const noexcept {
+        return detail::pixelAt(static_cast<pixel_type*>(pixels_.origin), pixels_.pitch, record_.rootX,
+                               record_.rootY);
+    }
     cimg_image* writableUntyped() noexcept { return reinterpret_cast<cimg_image*>(&record_); }
     static void* pixelsOf(pixel_type* pixels) noexcept {
         return const_cast<void*>(static_cast<const void*>(pixels));
@@ -825,6 +1017,7 @@ private:
     }
 
     record_type record_{};
+    detail::RootPixels<Writable> pixels_{};
 };
 
 namespace detail {
