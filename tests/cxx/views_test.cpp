@@ -201,7 +201,7 @@ TYPED_TEST(TypedViews, CopiedFromACRecord) {
     using P = TypeParam;
     std::vector<P> pixels(12 * 6);
     ti::View<P> source = ti::View<P>::wrap(pixels.data(), 10, 6, 12);
-    source.window(3, 2, 4, 3);
+    EXPECT_FALSE(source.window(3, 2, 4, 3));
     source.setLinearImageFromClientXform(ti::Linear(cmath_xformLinear{{2, 1, 1, 0, 0, 1}}));
     CView c(source.untyped());
     const auto* record = reinterpret_cast<const typename ti::View<P>::record_type*>(&c.record);
@@ -218,6 +218,10 @@ TYPED_TEST(TypedViews, CopiedFromACRecord) {
     (void)none.at(0, 0, ec);
     EXPECT_EQ(ec.value(), STATUS_UNBOUND);
     EXPECT_THROW((void)none.pixels(), ti::Error);
+    ec = std::make_error_code(std::errc::io_error);
+    const ti::View<P> again = ti::View<P>::copyOf(*record, ec);
+    EXPECT_FALSE(ec) << "the error_code form clears the code";
+    EXPECT_EQ(again.pixels().data(), &pixels[2 * 12 + 3]);
 }
 
 TYPED_TEST(TypedViews, GcrOfViewsAsTheCCall) {
