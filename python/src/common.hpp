@@ -44,6 +44,20 @@ template <class F>
 decltype(auto) named(const std::string& what, F&& f) {
     return named(what.c_str(), std::forward<F>(f));
 }
+// f () of the C++ layer without the GIL, for bulk work: the GIL is taken
+// back before a failure is raised as one of `what`. f touches no Python
+// object.
+template <class F>
+decltype(auto) without_gil(const char* what, F&& f) {
+    return named(what, [&]() -> decltype(auto) {
+        py::gil_scoped_release release;
+        return f();
+    });
+}
+template <class F>
+decltype(auto) without_gil(const std::string& what, F&& f) {
+    return without_gil(what.c_str(), std::forward<F>(f));
+}
 // A legacy operation returned null: the system library had no memory.
 [[noreturn]] void raise_no_memory(const char* what);
 

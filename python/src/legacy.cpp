@@ -212,10 +212,7 @@ void bind_record(py::module_& m) {
                             owned_record<R>(named(name + ".copy", [&] { return ti::Image<R>::createReg(empty); }),
                                             py::none(), false));
                     }
-                    ti::Image<R> made = named(name + ".copy", [&] {
-                        py::gil_scoped_release release;
-                        return ti::Image<R>::copyOf(r.rec);
-                    });
+                    ti::Image<R> made = without_gil(name + ".copy", [&] { return ti::Image<R>::copyOf(r.rec); });
                     return py::cast(owned_record<R>(std::move(made), py::none(), false));
                 }
                 if (!py::isinstance<Rec>(target)) {

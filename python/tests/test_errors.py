@@ -167,3 +167,14 @@ def test_messages_start_with_the_python_name(call, where):
     with pytest.raises(Exception) as caught:
         call()
     assert str(caught.value).startswith(where)
+
+
+def test_a_bulk_call_failing_without_the_gil_raises_with_it(fail_call):
+    """Image.copy allocates with the GIL released; its failure is raised
+    once the GIL is back, under Python's name of the call."""
+    image = ti.Image.create(64, 64)
+    fail_call("csys_memory_allocCacheAligned64_internal", -1001)
+    with pytest.raises(ti.NoMemoryError) as caught:
+        image.copy()
+    assert str(caught.value).startswith("Image.copy: ")
+    assert image.copy().region == image.region  # the fault was one call's
