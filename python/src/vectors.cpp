@@ -210,10 +210,12 @@ void bind_vector(py::module_& m) {
         ". Elements are copies sharing the pixels; the vector keeps each element's owner "
         "alive, and an element read back is a new " +
         item + ".";
-    // The element at index k of the vector, read back as a new Python object.
+    // The element at Python index i of the vector, read back as a new Python
+    // object: the layer finds the element (or refuses the index) first.
     auto item_at = [](Obj& o, const std::string& what, intptr_t i) {
-        return at_index(what, i, o.vec.size(), [&](std::size_t k) {
-            return item_of<E>(what.c_str(), &std::as_const(o.vec)[k], o.owners[k]);
+        return at_index(what, i, named(what, [&] { return o.vec.size(); }), [&](std::size_t k) {
+            const E& element = std::as_const(o.vec)[k];
+            return item_of<E>(what.c_str(), &element, o.owners[k]);
         });
     };
     py::class_<Obj> cls(m, name.c_str(), doc.c_str());
