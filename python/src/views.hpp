@@ -70,8 +70,8 @@ struct LayerObject {
     template <class F>
     decltype(auto) with(const char* what, const LayerObject& other, const char* name, F&& f) {
         if (other.layer.index() != layer.index()) {
-            throw py::type_error(std::string(name) + " must be of dtype " + std::string(py::str(dtype())) +
-                                 ", not " + std::string(py::str(other.dtype())));
+            throw py::type_error(std::string(what) + ": " + name + " must be of dtype " +
+                                 std::string(py::str(dtype())) + ", not " + std::string(py::str(other.dtype())));
         }
         return call(what, [&](auto& mine) -> decltype(auto) {
             return f(mine, std::get<std::remove_cvref_t<decltype(mine)>>(other.layer));
