@@ -3,7 +3,9 @@
 // that is clipped), a pixel loop over a window (summing every pixel, through
 // the layer's rows or through the C window record's address rule, the same
 // loop over each row) and a fill of a legacy record. The layer's share is
-// its inline wrapping alone.
+// its inline wrapping alone. And a view's own pixel access, view(x, y) at
+// every pixel and the spans of view.rows(), against a raw pointer loop over
+// the same window.
 #include <cstdint>
 
 #include "legacy_records.hpp"
@@ -93,6 +95,45 @@ void registerSide(int side) {
         cimg_imageConst_destruct(reinterpret_cast<cimg_imageConst*>(&view));
         countBytes(state, int64_t(side) * side);
     });
+
+    // A read-only view of the measured window of the 8-bit surface.
+    const auto windowView = [side](const Surface& s) {
+        ti::ConstView<std::uint8_t> view = ti::View<std::uint8_t>::wrap(s.base, s.width, s.rows, s.pitch);
+        view.window(kWindowX, kWindowY, side, side);
+        return view;
+    };
+    const int64_t pixels = int64_t(side) * side;
+    add(Case::cxx_xy_loop, kOurs, side, [=](benchmark::State& state) {
+        const ti::ConstView<std::uint8_t> view = windowView(byteSurface(side, 1, 0));
+        for (auto _ : measured(state)) {
+            unsigned sum = 0;
+            for (int32_t y = 0; y < view.height(); ++y) {
+                for (int32_t x = 0; x < view.width(); ++x) sum += view(x, y);
+            }
+            benchmark::DoNotOptimize(sum);
+        }
+        countItems(state, pixels);
+    });
+    add(Case::cxx_rows_loop, kOurs, side, [=](benchmark::State& state) {
+        const ti::ConstView<std::uint8_t> view = windowView(byteSurface(side, 1, 0));
+        for (auto _ : measured(state)) {
+            unsigned sum = 0;
+            for (const auto row : view.rows()) {
+                for (const std::uint8_t pixel : row) sum += pixel;
+            }
+            benchmark::DoNotOptimize(sum);
+        }
+        countItems(state, pixels);
+    });
+    for (const Case loop : {Case::cxx_xy_loop, Case::cxx_rows_loop}) {
+        add(loop, "raw_pointer", side, [=](benchmark::State& state) {
+            const Surface s = byteSurface(side, 1, 0);
+            for (auto _ : measured(state)) {
+                benchmark::DoNotOptimize(rawWindowSum(s, side));
+            }
+            countItems(state, pixels);
+        });
+    }
 
     add(Case::cxx_fill, kOurs, side, [=](benchmark::State& state) {
         const Surface s = byteSurface(side, 1, 0);

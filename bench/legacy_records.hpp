@@ -1,16 +1,16 @@
 // Legacy records over the surfaces: Legacy<R> holds the operations of a
-// record type (the module's per-type table of its exported operations), and the window records are made without allocation (Make and
+// record type (ti::tables::Legacy, the per-type table of its exported operations), and the window records are made without allocation (Make and
 // Window into caller records), so that they address the surface's pixels.
 #pragma once
 
-#include "legacy/api_by_type.hpp"
 #include "surfaces.hpp"
+#include "typedimage/tables.hpp"
 #include "typedimage/typedimage.h"
 
 namespace bench {
 
 template <class R>
-using Legacy = ti::legacy::Api<R>;
+using Legacy = ti::tables::Legacy<R>;
 
 // A record of the whole surface: its region is (0, 0, width, rows).
 template <class R>

@@ -31,14 +31,7 @@ void registerPixelAccessAt(int side) {
     add(Case::pixel_get, "raw_pointer", side, [=](benchmark::State& state) {
         const Surface s = byteSurface(side, 1, 0);
         for (auto _ : measured(state)) {
-            unsigned sum = 0;
-            for (int y = 0; y < side; ++y) {
-                const uint8_t* row = windowPixel(s, 1, 0, y);
-                for (int x = 0; x < side; ++x) {
-                    sum += row[x];
-                }
-            }
-            benchmark::DoNotOptimize(sum);
+            benchmark::DoNotOptimize(rawWindowSum(s, side));
         }
         countItems(state, pixels);
     });

@@ -64,6 +64,19 @@ inline uint8_t* windowPixel(const Surface& s, int pixelSize, int x, int y) {
            static_cast<ptrdiff_t>(kWindowX + x) * pixelSize;
 }
 
+// The sum of the side x side window of an 8-bit surface by a raw pointer
+// loop over each row: the reference of the pixel loops.
+inline unsigned rawWindowSum(const Surface& s, int side) {
+    unsigned sum = 0;
+    for (int y = 0; y < side; ++y) {
+        const uint8_t* row = windowPixel(s, 1, 0, y);
+        for (int x = 0; x < side; ++x) {
+            sum += row[x];
+        }
+    }
+    return sum;
+}
+
 // Row-by-row memset of a rectangle of the window to one byte.
 inline void memsetRows(const Surface& s, int pixelSize, Rect r, int byte) {
     const size_t rowBytes = static_cast<size_t>(r.width) * static_cast<size_t>(pixelSize);

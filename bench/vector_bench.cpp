@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "registry.hpp"
+#include "typedimage/tables.hpp"
 #include "typedimage/typedimage.h"
 
 namespace bench {
@@ -81,21 +82,24 @@ private:
 template <class E>
 struct VectorOf;
 
-#define TI_BENCH_VECTOR_OPS(T)                                                \
-    using Vector = cstd_vector_##T;                                           \
-    static constexpr auto constructEmpty = &cstd_vector_##T##_constructEmpty; \
-    static constexpr auto constructCopy = &cstd_vector_##T##_constructCopy;   \
-    static constexpr auto destruct = &cstd_vector_##T##_destruct;             \
-    static constexpr auto pushBack = &cstd_vector_##T##_pushBack;             \
-    static constexpr auto getElement = &cstd_vector_##T##_getElement;         \
-    static constexpr auto getBeginSizeConst = &cstd_vector_##T##_getBeginSizeConst;
+// The plain vector operations of element type E the cases call.
+template <class E>
+struct PlainOpsOf {
+    using Ops = ti::tables::VectorOps<E, ti::tables::VectorFlavour::PLAIN>;
+    using Vector = typename Ops::Record;
+    static constexpr auto constructEmpty = Ops::op_constructEmpty;
+    static constexpr auto constructCopy = Ops::op_constructCopy;
+    static constexpr auto destruct = Ops::op_destruct;
+    static constexpr auto pushBack = Ops::op_pushBack;
+    static constexpr auto getElement = Ops::op_getElement;
+    static constexpr auto getBeginSizeConst = Ops::op_getBeginSizeConst;
+};
 
 // The element count of a vector case (its one size in the table).
 #define TI_BENCH_COUNT_(count) count
 
 template <>
-struct VectorOf<cimg_window8> {
-    TI_BENCH_VECTOR_OPS(cimg_window8)
+struct VectorOf<cimg_window8> : PlainOpsOf<cimg_window8> {
     using StdElement = cimg_window8;
     static constexpr Case kPushBack = Case::vector_window_pushBack;
     static constexpr Case kGetElement = Case::vector_window_getElement;
@@ -108,8 +112,7 @@ struct VectorOf<cimg_window8> {
 };
 
 template <>
-struct VectorOf<cimg_image8> {
-    TI_BENCH_VECTOR_OPS(cimg_image8)
+struct VectorOf<cimg_image8> : PlainOpsOf<cimg_image8> {
     using StdElement = HeldView;
     static constexpr Case kPushBack = Case::vector_view_pushBack;
     static constexpr Case kGetElement = Case::vector_view_getElement;
@@ -120,7 +123,6 @@ struct VectorOf<cimg_image8> {
     static StdElement stdElement(const cimg_image8&, const SourceView& source) { return HeldView(source.get()); }
     static int32_t width(const StdElement& e) { return e.width(); }
 };
-#undef TI_BENCH_VECTOR_OPS
 #undef TI_BENCH_COUNT_
 
 // A typed vector holding `count` copies of one element, ended with the

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "legacy/api_by_type.hpp"
+#include "typedimage/tables.hpp"
 #include "foundations/siblings.hpp"
 #include "typedimage/legacy.h"
 #include "typedimage/views.h"
@@ -36,7 +36,7 @@ inline void setEmptyRegion(csIRegion* region) { csIRegionCT(0, 0, 0, 0, region);
 // pitch is an int32 byte count and cannot hold more.
 template <class R>
 void makeOverWindow(const cimg_windowConst& window, int32_t pitchFactor, R* record) {
-    using Ops = legacy::Api<R>;
+    using Ops = tables::Legacy<R>;
     const auto pitch =
         static_cast<int32_t>(static_cast<uint32_t>(pitchFactor) * static_cast<uint32_t>(window.pitchPixels));
     auto* pixels = static_cast<typename Ops::Pixel*>(const_cast<void*>(window.firstPixel));
@@ -46,7 +46,7 @@ void makeOverWindow(const cimg_windowConst& window, int32_t pitchFactor, R* reco
 // Moves the record so that image pixel (x0, y0) stays at firstPixel.
 template <class R>
 void moveToWindowOrigin(const cimg_windowConst& window, R* record) {
-    legacy::Api<R>::MoveTo(record, window.x0, window.y0);
+    tables::Legacy<R>::MoveTo(record, window.x0, window.y0);
 }
 
 // The nearest float of a double. With IEC 60559 floats the conversion is
@@ -67,7 +67,7 @@ inline csFXform floatXform(const cmath_xformLinear& linear) {
 // a record without client data.
 template <class R>
 void storeClientCoords(R* record, const cmath_xformLinear& linear) {
-    using Ops = legacy::Api<R>;
+    using Ops = tables::Legacy<R>;
     const csFXform coords = floatXform(linear);
     Ops::SetClientCoords(record, &coords);
     Ops::SetClientZScale(record, 1.0f);

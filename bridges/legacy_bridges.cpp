@@ -11,7 +11,7 @@ namespace {
 
 template <int32_t PixelSize, class R, class W>
 ti_status windowFromLegacy(const R* record, W* window) {
-    using Ops = legacy::Api<R>;
+    using Ops = tables::Legacy<R>;
     window->width = Ops::Width(record);
     window->height = Ops::Height(record);
     window->x0 = Ops::X0(record);

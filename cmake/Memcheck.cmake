@@ -36,3 +36,25 @@ function(ti_memcheck_test name target)
             --num-callers=30 $<TARGET_FILE:${target}> ${ARGN})
   set_tests_properties(memcheck.${name} PROPERTIES LABELS memcheck TIMEOUT ${TYPEDIMAGE_MEMCHECK_TEST_TIMEOUT})
 endfunction()
+
+# ti_memcheck_python_test(name python test_file env): the pytest file under
+# memcheck, interpreter and children (the API walk runs in child
+# interpreters) alike, as memcheck.python.<name>. Python allocates through
+# malloc (PYTHONMALLOC=malloc) so that memcheck sees every block; the
+# Hypothesis profile `memcheck` and a shorter API walk keep each file to
+# about 20 s (the walk about 40 s) on this machine. --fair-sched keeps the
+# GIL tests' threads taking turns as they do outside valgrind. Leaks are
+# not checked here: the interpreter keeps memory to its exit on purpose, and
+# the lifetime tests count the module's live blocks instead. No suppression
+# is used.
+function(ti_memcheck_python_test name python file env)
+  if(NOT TI_MEMCHECK)
+    return()
+  endif()
+  add_test(NAME memcheck.python.${name}
+    COMMAND ${TI_VALGRIND} --tool=memcheck --quiet --error-exitcode=99 --leak-check=no --fair-sched=yes
+            --trace-children=yes --num-callers=30
+            ${python} -m pytest -q -p no:cacheprovider ${file})
+  set_tests_properties(memcheck.python.${name} PROPERTIES LABELS memcheck TIMEOUT ${TYPEDIMAGE_MEMCHECK_TEST_TIMEOUT}
+    ENVIRONMENT "${env};PYTHONMALLOC=malloc;TI_HYPOTHESIS_PROFILE=memcheck;TI_WALK_CALLS=3")
+endfunction()

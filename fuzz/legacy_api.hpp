@@ -9,12 +9,13 @@
 #include <cstring>
 
 #include "fuzz/fuzz_input.hpp"
-#include "legacy/api_by_type.hpp"
+#include "typedimage/tables.hpp"
 #include "typedimage/legacy.h"
 
 namespace ti_fuzz {
 
-using ti::legacy::Api;
+template <class R>
+using Api = ti::tables::Legacy<R>;
 
 // A pixel value from 32 input bits: the low bits for the narrower integer
 // types, the bit pattern for 32-bit ones (floats included: NaN, infinities

@@ -189,9 +189,11 @@ void run(Input& in) {
 }
 
 using Runner = void (*)(Input&);
-#define TI_FUZZ_RUNNER(R, P, CODE) &run<R>,
-constexpr Runner kRunners[] = {TI_LEGACY_TYPES(TI_FUZZ_RUNNER)};
-#undef TI_FUZZ_RUNNER
+template <class... R>
+struct Runners {
+    static constexpr Runner kAll[] = {&run<R>...};
+};
+constexpr const auto& kRunners = ti::tables::ByteLegacyTypes::apply<Runners>::kAll;
 
 }  // namespace
 

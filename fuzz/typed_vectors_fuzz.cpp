@@ -49,31 +49,30 @@ struct Places {
 };
 
 // The operations both flavours have, by the same names.
-#define TI_FUZZ_FLAVOUR_OPS(FLAVOUR)                                          \
-    static constexpr const char* kName = #FLAVOUR;                            \
-    static constexpr auto getBeginSizeConst = F::FLAVOUR##_getBeginSizeConst; \
-    static constexpr auto getCapacity = F::FLAVOUR##_getCapacity;             \
-    static constexpr auto getElementSize = F::FLAVOUR##_getElementSize;       \
-    static constexpr auto pushBack = F::FLAVOUR##_pushBack;                   \
-    static constexpr auto resize = F::FLAVOUR##_resize;                       \
-    static constexpr auto reserve = F::FLAVOUR##_reserve;                     \
-    static constexpr auto assign = F::FLAVOUR##_assign;                       \
-    static constexpr auto assignElements = F::FLAVOUR##_assignElements;       \
-    static constexpr auto destruct = F::FLAVOUR##_destruct;                   \
-    static constexpr auto makeNew = F::FLAVOUR##_new;                         \
-    static constexpr auto newClone = F::FLAVOUR##_newClone;                   \
-    static constexpr auto remove = F::FLAVOUR##_delete;
-template <class F>
-struct PlainOps {
-    using V = typename F::Plain;
-    TI_FUZZ_FLAVOUR_OPS(plain)
+template <class Ops>
+struct FlavourOps {
+    using V = typename Ops::Record;
+    static constexpr auto getBeginSizeConst = Ops::op_getBeginSizeConst;
+    static constexpr auto getCapacity = Ops::op_getCapacity;
+    static constexpr auto getElementSize = Ops::op_getElementSize;
+    static constexpr auto pushBack = Ops::op_pushBack;
+    static constexpr auto resize = Ops::op_resize;
+    static constexpr auto reserve = Ops::op_reserve;
+    static constexpr auto assign = Ops::op_assign;
+    static constexpr auto assignElements = Ops::op_assignElements;
+    static constexpr auto destruct = Ops::op_destruct;
+    static constexpr auto makeNew = Ops::op_new;
+    static constexpr auto newClone = Ops::op_newClone;
+    static constexpr auto remove = Ops::op_delete;
 };
 template <class F>
-struct ShareableOps {
-    using V = typename F::Shareable;
-    TI_FUZZ_FLAVOUR_OPS(shareable)
+struct PlainOps : FlavourOps<typename F::PlainOps> {
+    static constexpr const char* kName = "plain";
 };
-#undef TI_FUZZ_FLAVOUR_OPS
+template <class F>
+struct ShareableOps : FlavourOps<typename F::ShareableOps> {
+    static constexpr const char* kName = "shareable";
+};
 
 // A block of elements handed to an operation: its address, its count as
 // passed (possibly invalid) and the ids of the elements read when valid.
@@ -422,35 +421,36 @@ private:
         if (how <= 1) {
             const intptr_t n = how == 0 ? count() : 0;
             b = built(n, kMade);
-            status = step([&] { return how == 0 ? F::plain_construct(v, n) : F::plain_constructEmpty(v); });
+            status = step(
+                [&] { return how == 0 ? F::PlainOps::op_construct(v, n) : F::PlainOps::op_constructEmpty(v); });
         } else if (how >= 5) {
             // Storage from the target's memory table, which must have both slots.
             const cstd_vectorMtable* table = in_.range(0, 7) == 0 ? &kTableWithoutFree : &kTestTable;
             const intptr_t n = how == 5 ? count() : 0;
             b = built(n, kMade, table == &kTableWithoutFree);
             status = step([&] {
-                return how == 5 ? F::plain_constructWithMtable(v, n, table)
-                                : F::plain_constructEmptyWithMtable(v, table);
+                return how == 5 ? F::PlainOps::op_constructWithMtable(v, n, table)
+                                : F::PlainOps::op_constructEmptyWithMtable(v, table);
             });
         } else if (how == 2) {
             const intptr_t n = count();
             const int id = in_.range(0, kRecords);
             const E* fill = id < kRecords ? records_.get(id) : nullptr;
             b = built(n, id, fill == nullptr && n > 0);
-            status = step([&] { return F::plain_constructFill(v, n, fill); });
+            status = step([&] { return F::PlainOps::op_constructFill(v, n, fill); });
         } else if (how == 3) {
             const int source = pickLive(plain_);
             const Block<E> from = block(source);
             b = {from.first == nullptr && from.count > 0 ? CSYS_STATUS_BAD_ARGUMENT : countStatus(from.count),
                  from.ids};
-            status = step([&] { return F::plain_constructFromBlock(v, from.first, from.count); });
+            status = step([&] { return F::PlainOps::op_constructFromBlock(v, from.first, from.count); });
         } else {
             const int source = pickLive(plain_);
             if (source < 0) {
                 return;
             }
             b.elems = plain_.model[source].elems;
-            status = step([&] { return F::plain_constructCopy(v, plain_.object(source)); });
+            status = step([&] { return F::PlainOps::op_constructCopy(v, plain_.object(source)); });
         }
         expectStatus("plain construct", status, b.status);
         if (status == 0 && capacityOf<POps>(v) != static_cast<intptr_t>(b.elems.size())) {
@@ -479,8 +479,11 @@ private:
             // failure leaves the temporary's storage with nobody to end it.
             const int64_t copies = F::kKind == Kind::IMAGE ? n : 0;
             const int64_t maxNth = b.status == 0 && n > 0 ? n + copies + 3 : 24;
-            status = step([&] { return how == 0 ? F::shareable_construct(s, n) : F::shareable_constructEmpty(s); },
-                          maxNth);
+            status = step(
+                [&] {
+                    return how == 0 ? F::ShareableOps::op_construct(s, n) : F::ShareableOps::op_constructEmpty(s);
+                },
+                maxNth);
             expectStatus("shareable construct", status, b.status);
             // Built when the arguments were valid and the failure did not
             // strike before the clean-up run.
@@ -496,14 +499,14 @@ private:
                 return;
             }
             elems = plain_.model[source].elems;
-            status = step([&] { return F::shareable_constructVector(s, plain_.object(source)); });
+            status = step([&] { return F::ShareableOps::op_constructVector(s, plain_.object(source)); });
         } else {
             const int source = pickLive(shareable_);
             if (source < 0) {
                 return;
             }
             elems = shareable_.model[source].elems;
-            status = step([&] { return F::shareable_constructCopy(s, shareable_.object(source)); });
+            status = step([&] { return F::ShareableOps::op_constructCopy(s, shareable_.object(source)); });
         }
         expectStatus("shareable construct", status, expected);
         if (status == 0) {
@@ -547,7 +550,7 @@ private:
                        : pos < 0 || pos > size ? CSYS_STATUS_OUT_OF_RANGE
                                                : 0;
             ids.push_back(id);
-            status = step([&] { return F::plain_insertElement(plain_.object(i), pos, e); });
+            status = step([&] { return F::PlainOps::op_insertElement(plain_.object(i), pos, e); });
         } else {
             Block<E> b = block(i);
             if (in_.range(0, 5) == 0 && b.first != nullptr) {
@@ -559,7 +562,7 @@ private:
                        : b.count > kMaxCount - size           ? CSYS_STATUS_OVERFLOW
                                                               : 0;
             ids = b.ids;
-            status = step([&] { return F::plain_insert(plain_.object(i), pos, b.first, b.count); });
+            status = step([&] { return F::PlainOps::op_insert(plain_.object(i), pos, b.first, b.count); });
         }
         expectStatus("insert", status, expected);
         if (status == 0) {
@@ -583,19 +586,19 @@ private:
         if (how == 0) {
             pos = position(m.elems.size());
             n = in_.range(0, 5) == 0 ? count() : in_.range(-1, static_cast<int32_t>(size) + 1);
-            status = step([&] { return F::plain_erase(v, pos, n); });
+            status = step([&] { return F::PlainOps::op_erase(v, pos, n); });
         } else if (how == 1) {
             pos = position(m.elems.size());
             n = 1;
-            status = step([&] { return F::plain_eraseElement(v, pos); });
+            status = step([&] { return F::PlainOps::op_eraseElement(v, pos); });
         } else if (how == 2) {
             pos = size - 1;
             n = 1;
-            status = step([&] { return F::plain_popBack(v); });
+            status = step([&] { return F::PlainOps::op_popBack(v); });
         } else if (how == 3) {
-            status = step([&] { return F::plain_clear(v); });
+            status = step([&] { return F::PlainOps::op_clear(v); });
         } else {
-            status = step([&] { return F::plain_clearAndFreeMemory(v); });
+            status = step([&] { return F::PlainOps::op_clearAndFreeMemory(v); });
         }
         const bool valid = pos >= 0 && pos <= size && n >= 0 && n <= size - pos;
         expectStatus("erase", status, valid ? 0 : CSYS_STATUS_OUT_OF_RANGE);
@@ -638,7 +641,7 @@ private:
         const intptr_t n = in_.flag() ? in_.range(0, static_cast<int32_t>(size)) : count(size + 4);
         int id = 0;
         const E* fill = in_.range(0, 9) == 0 ? nullptr : element<POps>(plain_, i, &id);
-        const ti_status status = step([&] { return F::plain_resizeFill(plain_.object(i), n, fill); });
+        const ti_status status = step([&] { return F::PlainOps::op_resizeFill(plain_.object(i), n, fill); });
         expectStatus("resizeFill", status,
                      fill == nullptr && n > size ? CSYS_STATUS_BAD_ARGUMENT : countStatus(n));
         if (status == 0) {
@@ -730,7 +733,7 @@ private:
         const std::vector<int> ids = plain_.model[source].elems;
         const intptr_t capacity = capacityOf<SOps>(shareable_.object(i));
         const ti_status status =
-            step([&] { return F::shareable_assignVector(shareable_.object(i), plain_.object(source)); });
+            step([&] { return F::ShareableOps::op_assignVector(shareable_.object(i), plain_.object(source)); });
         expectStatus("assignVector", status, 0);
         m.elems = status == 0 ? ids : failedAssign(m.elems, ids, capacity);
     }
@@ -741,7 +744,7 @@ private:
             return;
         }
         Model& m = shareable_.model[i];
-        const ti_status status = step([&] { return F::shareable_reset(shareable_.object(i)); });
+        const ti_status status = step([&] { return F::ShareableOps::op_reset(shareable_.object(i)); });
         expectStatus("reset", status, 0);
         if (status == 0 && capacityOf<SOps>(shareable_.object(i)) != 0) {
             fail("reset", "storage kept");
@@ -761,7 +764,8 @@ private:
             return;
         }
         if (in_.flag()) {
-            const ti_status status = step([&] { return F::plain_swap(plain_.object(i), plain_.object(j)); });
+            const ti_status status =
+                step([&] { return F::PlainOps::op_swap(plain_.object(i), plain_.object(j)); });
             expectStatus("swap", status, 0);
             if (status == 0) {
                 std::swap(plain_.model[i].elems, plain_.model[j].elems);
@@ -772,7 +776,7 @@ private:
         if (plain_.model[i].elems.size() + ids.size() > kMaxElements) {
             return;  // appending a vector to itself doubles it
         }
-        const ti_status status = step([&] { return F::plain_append(plain_.object(i), plain_.object(j)); });
+        const ti_status status = step([&] { return F::PlainOps::op_append(plain_.object(i), plain_.object(j)); });
         expectStatus("append", status, 0);
         if (status == 0) {
             plain_.model[i].elems.insert(plain_.model[i].elems.end(), ids.begin(), ids.end());
@@ -802,7 +806,7 @@ private:
             const E* element = first == nullptr && where != 3 ? nullptr : reinterpret_cast<const E*>(address);
             const bool valid = element != nullptr && where < 2 && static_cast<size_t>(k) < size;
             const ti_status status =
-                step([&] { return F::plain_getNextElementConst(plain_.object(i), element, &got); });
+                step([&] { return F::PlainOps::op_getNextElementConst(plain_.object(i), element, &got); });
             expectStatus("getNextElement", status,
                          element == nullptr ? CSYS_STATUS_BAD_ARGUMENT
                          : valid            ? 0
@@ -817,10 +821,10 @@ private:
         const intptr_t index = position(size);
         const ti_status status = step([&] {
             if (how == 1) {
-                return F::plain_getElementConst(plain_.object(i), index, &got);
+                return F::PlainOps::op_getElementConst(plain_.object(i), index, &got);
             }
             E* writable = const_cast<E*>(sentinel);
-            const ti_status s = F::plain_getElement(plain_.object(i), index, &writable);
+            const ti_status s = F::PlainOps::op_getElement(plain_.object(i), index, &writable);
             got = writable;
             return s;
         });
@@ -857,15 +861,15 @@ private:
                                                    {false, false, true, true}}};
         const ti_status status = step([&]() -> ti_status {
             if (!plain) {
-                return how == 0 ? F::shareable_getSize(shareable_.object(i), &size32)
-                                : F::shareable_getBeginSize(shareable_.object(i), &begin, &size32);
+                return how == 0 ? F::ShareableOps::op_getSize(shareable_.object(i), &size32)
+                                : F::ShareableOps::op_getBeginSize(shareable_.object(i), &begin, &size32);
             }
             switch (how) {
-                case 0: return F::plain_getSize(plain_.object(i), &size32);
-                case 1: return F::plain_getSize32(plain_.object(i), &size32);
-                case 2: return F::plain_getSizeIntPtr(plain_.object(i), &sizePtr);
-                case 3: return F::plain_getBeginSizeIntPtr(plain_.object(i), &begin, &sizePtr);
-                default: return F::plain_getBeginEnd(plain_.object(i), &begin, &end);
+                case 0: return F::PlainOps::op_getSize(plain_.object(i), &size32);
+                case 1: return F::PlainOps::op_getSize32(plain_.object(i), &size32);
+                case 2: return F::PlainOps::op_getSizeIntPtr(plain_.object(i), &sizePtr);
+                case 3: return F::PlainOps::op_getBeginSizeIntPtr(plain_.object(i), &begin, &sizePtr);
+                default: return F::PlainOps::op_getBeginEnd(plain_.object(i), &begin, &end);
             }
         });
         expectStatus("size readers", status, 0);
@@ -988,11 +992,11 @@ private:
         void* result = sentinel;
         const ti_status status = step([&] {
             switch (how) {
-                case 0: return F::shareable_queryInterfaceByTypename(s, name.c_str(), &result);
-                case 1: return F::shareable_queryInterfaceByTypenameFinal(s, name.c_str(), &result);
+                case 0: return F::ShareableOps::op_queryInterfaceByTypename(s, name.c_str(), &result);
+                case 1: return F::ShareableOps::op_queryInterfaceByTypenameFinal(s, name.c_str(), &result);
                 default:
-                    return F::entry_queryInterfaceByTypenameFinal(s != nullptr ? &s->engine_ : nullptr,
-                                                                  name.c_str(), &result);
+                    return F::ShareableOps::entry_queryInterfaceByTypenameFinal(
+                        s != nullptr ? &s->engine_ : nullptr, name.c_str(), &result);
             }
         });
         expectStatus("query", status, 0);
@@ -1007,7 +1011,7 @@ private:
         const int i = in_.flag() ? -1 : pickLive(shareable_);
         const cstd_vectorShareable* s = i < 0 ? nullptr : &shareable_.object(i)->engine_;
         const cstd_utf16* name = nullptr;
-        const ti_status status = step([&] { return F::entry_getTypename(s, &name); });
+        const ti_status status = step([&] { return F::ShareableOps::entry_getTypename(s, &name); });
         expectStatus("getTypename", status, 0);
         if (status == 0 && (name == nullptr || std::u16string_view(name) != F::kTypeName)) {
             fail("getTypename", "not the type's name");

@@ -1,6 +1,7 @@
 // The typed vector families driven by the typed_vectors target: the
-// shared families of tests/support/vector_families.hpp (one per row of
-// TI_ELEMENT_TYPES) and a dispatch from a decoded index to one of them.
+// shared families of tests/support/vector_families.hpp (one per element
+// type of the vector table) and a dispatch from a decoded index to one of
+// them.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +10,10 @@
 
 namespace ti_fuzz::vectors {
 
-using namespace ti_test::vector_families;  // Kind, Slot, Family_<T>, kTypeNames
+using namespace ti_test::vector_families;  // Kind, Slot, Family<E>, ElementTypes, kTypeNames
 
 // Calls run.template operator()<Family>() for the family with that index
 // (taken modulo their number).
-#define TI_FUZZ_FAMILY_TYPE(T, E, S, KIND) , Family_##T
 template <class... Families>
 struct FamilyList {
     static constexpr size_t kCount = sizeof...(Families);
@@ -23,9 +23,6 @@ struct FamilyList {
         ((i++ == index % kCount ? run.template operator()<Families>() : void()), ...);
     }
 };
-template <class Void, class... Families>
-using FamilyListOf = FamilyList<Families...>;
-using Families = FamilyListOf<void TI_ELEMENT_TYPES(TI_FUZZ_FAMILY_TYPE)>;
-#undef TI_FUZZ_FAMILY_TYPE
+using Families = ElementTypes::map<Family>::apply<FamilyList>;
 
 }  // namespace ti_fuzz::vectors

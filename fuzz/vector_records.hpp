@@ -58,7 +58,7 @@ public:
                 w.firstPixel = pixels + 4 * i;
                 w.pixelSize = i;
             }
-            check("unbound window", F::recordUnbound(&records_[5]));
+            check("unbound window", F::initUnbound(&records_[5]));
         }
     }
     ~Records() {

@@ -1,6 +1,7 @@
 // The element method tables handed to the vector engine: one constant table
 // and one element size per row of TI_ELEMENT_TYPES, named
-// ti::vectors::elementTable_<T> and ti::vectors::elementSize_<T>.
+// ti::vectors::elementTable_<T> and ti::vectors::elementSize_<T>; the table
+// by element type, ti::vectors::elementTableOf<E>().
 #pragma once
 
 #include "foundations/siblings.hpp"
@@ -9,9 +10,17 @@
 
 namespace ti::vectors {
 
-#define TI_DECLARE_ELEMENT_TABLE(T, E, S, KIND)      \
-    extern const cstd_vectorVtable elementTable_##T; \
-    inline constexpr int32_t elementSize_##T = S;    \
+// The element method table of element type E: &elementTable_<T>.
+template <class E>
+const cstd_vectorVtable* elementTableOf() noexcept;
+
+#define TI_DECLARE_ELEMENT_TABLE(T, E, S, KIND)                    \
+    extern const cstd_vectorVtable elementTable_##T;               \
+    inline constexpr int32_t elementSize_##T = S;                  \
+    template <>                                                    \
+    inline const cstd_vectorVtable* elementTableOf<E>() noexcept { \
+        return &elementTable_##T;                                  \
+    }                                                              \
     static_assert(sizeof(E) == S, "the engine's element size is the record's");
 TI_ELEMENT_TYPES(TI_DECLARE_ELEMENT_TABLE)
 #undef TI_DECLARE_ELEMENT_TABLE

@@ -7,6 +7,15 @@
 
 #include "vectors/element_tables.hpp"
 
+// The vector table's hook for its args, by the module's own names for each.
+#define TI_VECTOR_ARG(WHAT, x) TI_VECTOR_ARG_##WHAT(x)
+#define TI_VECTOR_ARG_ENGINE(p) TI_ENGINE(p)
+#define TI_VECTOR_ARG_OUT(p) TI_ELEMENT_OUT(p)
+#define TI_VECTOR_ARG_TABLE(T) TI_ELEMENT_TABLE(T)
+#define TI_VECTOR_ARG_INTERFACE(T) (&TI_INTERFACE_TABLE(T))
+#define TI_VECTOR_ARG_TYPE_NAME(T) TI_TYPE_NAME(T)
+#define TI_VECTOR_ARG_PLAIN_FAMILY(T) TI_PLAIN_FAMILY(T)
+
 #define TI_VECTOR_DEFINE_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
     ti_status NAME params { return TI_VECTOR_CALL_##KIND(FAMILY, name, target) args; }
 #define TI_VECTOR_CALL_ENGINE(FAMILY, name, target) TI_VECTOR_ENGINE_##FAMILY(target)

@@ -11,6 +11,12 @@
  * installs next to this header. */
 #include "typedimage/export.h"
 
+/* Of what export.h defines, the headers use TI_API alone. */
+#undef TI_NO_EXPORT
+#undef TI_DEPRECATED
+#undef TI_DEPRECATED_EXPORT
+#undef TI_DEPRECATED_NO_EXPORT
+
 /**
  * @brief Lets a record type be read and written through pointers to other
  * record types of the same layout (the typed and untyped legacy records), so

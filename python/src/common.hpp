@@ -8,8 +8,10 @@
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
+#include <string>
 
 #include "typedimage/typedimage.h"
+#include "typedimage/typedimage.hpp"
 
 namespace tipy {
 
@@ -18,9 +20,24 @@ namespace py = pybind11;
 // Raises the typedimage.Error subclass that fits status (negative), for a
 // failed call of the operation `what`.
 [[noreturn]] void raise_status(const char* what, ti_status status);
+// The same as the pending Python error, without throwing.
+void set_status_error(const std::string& what, ti_status status);
+// The exception being handled as the pending Python error, through the
+// registered translators: for C slots, which no exception may leave.
+void set_error_from_current();
 inline ti_status check(const char* what, ti_status status) {
     if (status < 0) raise_status(what, status);
     return status;
+}
+// f () of the C++ layer, a failure of it raised as one of the operation
+// `what` (Python's name): the layer's own names are C names.
+template <class F>
+decltype(auto) named(const std::string& what, F&& f) {
+    try {
+        return f();
+    } catch (const ti::Error& e) {
+        raise_status(what.c_str(), e.status());
+    }
 }
 // A legacy operation returned null: the system library had no memory.
 [[noreturn]] void raise_no_memory(const char* what);

@@ -1,70 +1,60 @@
-// The typed view, window-record and legacy families as C++ types, stamped
-// from the name tables: Family<cimg_image8Const>::window (...) calls
-// cimg_image8Const_window, Legacy<csImage>::Set (...) calls csImageSet,
-// and so on for every family and operation the tables list. The pixel
-// type of each typed view family is PixelOf<T>.
+// The families of the name tables as the module's adapters header stamps
+// them (typedimage/tables.hpp): Legacy<R> is ti::tables::Legacy<R>
+// (Legacy<csImage>::Set calls csImageSet, and so on), the view and
+// window-record operations are ti::tables::Family<Pixel>, and TIPY_PIXEL(T)
+// is the pixel type whose family has the suffix T of the tables (8, 16,
+// 16s, 32, 32s, D). The view and legacy tables are included again for their
+// lists (TI_PIXEL_TYPES, TI_LEGACY_EACH_TYPE). A PixelTag hands the pixel
+// type to a generic lambda.
 #pragma once
 
-#include <cstdint>
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
 
-#include "typedimage/typedimage.h"
-// The name tables (build inputs of the module, read here the same way).
-#include "typedimage/bridges.def"
+#include "typedimage/tables.hpp"
+#include "typedimage/typedimage.hpp"
+// The tables' lists, for the bindings stamped once per row.
 #include "typedimage/legacy.def"
 #include "typedimage/views.def"
 
 namespace tipy {
 
-template <class Self>
-struct Family;
-
-#define TI_VIEW_ARG(p) p
-#define TI_WINDOW_ARG(p) p
-#define TIPY_FAMILY_MEMBER(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
-    static int32_t name params { return NAME args; }
-#define TIPY_FAMILY(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, C)                         \
-    template <>                                                                       \
-    struct Family<SELF> {                                                             \
-        using View = VIEW;                                                            \
-        TI_VIEW_FAMILY_OPS(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, TIPY_FAMILY_MEMBER) \
-    };
-TI_VIEW_EACH_FAMILY(TIPY_FAMILY, )
-#undef TIPY_FAMILY
-#undef TIPY_FAMILY_MEMBER
-#undef TI_WINDOW_ARG
-#undef TI_VIEW_ARG
-
 template <class R>
-struct Legacy;
+using Legacy = ti::tables::Legacy<R>;
 
-#define TIPY_LEGACY_MEMBER(NAME, KIND, R, P, A, ret, Name, params, args) \
-    static ret Name params { return NAME args; }
-#define TIPY_LEGACY(KIND, R, P, A, CODE, C)                               \
-    template <>                                                           \
-    struct Legacy<R> {                                                    \
-        using Pixel = P;                                                  \
-        using Addr = A;                                                   \
-        static constexpr int code = CODE;                                 \
-        static constexpr const char* record_name = #R;                    \
-        static constexpr bool binary = sizeof(#KIND) == sizeof("binary"); \
-        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TIPY_LEGACY_MEMBER)       \
-    };
-TI_LEGACY_EACH_TYPE(TIPY_LEGACY, )
-#undef TIPY_LEGACY
-#undef TIPY_LEGACY_MEMBER
-
-// The pixel of each typed view family, by the family's suffix in the name
-// tables (TI_PIXEL_TYPES): 8, 16 and 32 unsigned, 16s and 32s signed, D
-// double. A PixelTag hands the pixel type to a generic lambda.
 template <class Pixel>
 struct PixelTag {
     using type = Pixel;
 };
-#define TIPY_PIXEL_8 uint8_t
-#define TIPY_PIXEL_16 uint16_t
-#define TIPY_PIXEL_16s int16_t
-#define TIPY_PIXEL_32 uint32_t
-#define TIPY_PIXEL_32s int32_t
-#define TIPY_PIXEL_D double
+
+// A family suffix of the tables as a template argument.
+template <std::size_t N>
+struct Suffix {
+    char text[N];
+    constexpr Suffix(const char (&s)[N]) { std::copy_n(s, N, text); }  // NOLINT: implicit on purpose
+};
+
+// The first of Pixels whose family has suffix S.
+template <Suffix S, class... Pixels>
+struct PixelNamedIn;
+template <Suffix S, class First, class... Rest>
+struct PixelNamedIn<S, First, Rest...> {
+    using type =
+        std::conditional_t<std::string_view(ti::tables::Family<First>::kSuffix) == std::string_view(S.text), First,
+                           typename PixelNamedIn<S, Rest...>::type>;
+};
+template <Suffix S>
+struct PixelNamedIn<S> {
+    using type = void;
+};
+template <Suffix S>
+struct PixelNamed {
+    template <class... Pixels>
+    using In = PixelNamedIn<S, Pixels...>;
+    using type = typename ti::tables::PixelTypes::template apply<In>::type;
+};
+#define TIPY_PIXEL(T) typename ::tipy::PixelNamed<#T>::type
 
 }  // namespace tipy

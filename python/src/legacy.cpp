@@ -15,13 +15,17 @@ namespace tipy {
 
 namespace {
 
-// A legacy record seen from Python. rec is a record block of the module
-// (freed with the type's Free) or, for a bridged record, `storage`; keep
-// holds whatever owns the pixels and the client data the record points to.
+// A legacy record seen from Python. rec is the record the layer's owner
+// holds (a record block of the module, freed by ti::Image), the layer's
+// reference (a record bridged from a window record) or, for a record
+// bridged from a view, `storage`; keep holds whatever owns the pixels. The
+// object never moves (pybind11 holds it by its unique_ptr), so rec stays
+// valid.
 template <class R>
 struct Record {
+    ti::Image<R> owner;
+    ti::ImageRef<R> ref;
     R* rec = nullptr;
-    bool owned = false;
     bool readonly = false;
     R storage{};
     csClientData client{};
@@ -30,20 +34,23 @@ struct Record {
     Record() = default;
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
-    ~Record() {
-        if (owned && rec) Legacy<R>::Free(rec);
-    }
 };
 
 template <class R>
-std::unique_ptr<Record<R>> owned_record(R* rec, const char* what, py::object keep, bool readonly) {
-    if (!rec) raise_no_memory(what);
+std::unique_ptr<Record<R>> owned_record(ti::Image<R> owner, py::object keep, bool readonly) {
     auto r = std::make_unique<Record<R>>();
-    r->rec = rec;
-    r->owned = true;
+    r->owner = std::move(owner);
+    r->rec = r->owner.get();
     r->readonly = readonly;
     r->keep = std::move(keep);
     return r;
+}
+
+// A record block of the module that the operation `what` returned.
+template <class R>
+std::unique_ptr<Record<R>> owned_record(R* rec, const std::string& what, py::object keep, bool readonly) {
+    if (!rec) raise_no_memory(what.c_str());
+    return owned_record<R>(ti::Image<R>(rec), std::move(keep), readonly);
 }
 
 template <class R>
@@ -74,7 +81,7 @@ typename Legacy<R>::Pixel pixel_arg(py::handle value, const char* name) {
         if (!number) throw py::error_already_set();
         int overflow = 0;
         const long long v = PyLong_AsLongLongAndOverflow(number.ptr(), &overflow);
-        if constexpr (Legacy<R>::binary) {
+        if constexpr (Legacy<R>::kBinary) {
             return overflow != 0 || v != 0 ? 1 : 0;
         } else {
             if (overflow != 0 || v < static_cast<long long>(std::numeric_limits<P>::min()) ||
@@ -103,19 +110,6 @@ csIRegion region_arg(py::handle value, const char* name) {
 // The bytes one binary row of width pixels from bit `bit` spans.
 int64_t binary_row_bytes(int32_t bit, int32_t width) {
     return width > 0 ? (static_cast<int64_t>(bit) + width + 7) / 8 : 0;
-}
-
-// Sizes a Create of type R can lay out in its int32 row and block sizes.
-template <class R>
-void check_create_size(int32_t width, int32_t height) {
-    if constexpr (Legacy<R>::binary) {
-        const int64_t pitch = (static_cast<int64_t>(width) + 7) / 8;
-        if (pitch * height + 120 > INT32_MAX) throw py::value_error("width x height is too large for a BImage");
-    } else {
-        if (static_cast<int64_t>(width) * sizeof(typename Legacy<R>::Pixel) + 7 > INT32_MAX) {
-            throw py::value_error("width is too large: a row must stay below 2 GiB");
-        }
-    }
 }
 
 template <class R>
@@ -150,37 +144,14 @@ cmath_xformLinear linear_of(const csFXform& f) {
     return l;
 }
 
-// Binary records: unpacking to and packing from one byte per pixel, row by
-// row from the bit address of each row's first pixel.
-void unpack_rows(const csBImage* rec, bool* out) {
-    const csIRegion& g = rec->region;
-    for (int32_t y = 0; y < g.height; ++y) {
-        csBitAddr a = csBImagePixAddr(rec, g.x0, g.y0 + y);
-        bool* row = out + static_cast<int64_t>(y) * g.width;
-        for (int32_t x = 0; x < g.width; ++x) {
-            const int32_t b = a.bit + x;
-            row[x] = ((a.byteAddr[b >> 3] >> (b & 7)) & 1) != 0;
-        }
-    }
-}
-
-void pack_rows(const uint8_t* in, int64_t in_pitch, csBImage* rec) {
-    const csIRegion& g = rec->region;
-    for (int32_t y = 0; y < g.height; ++y) {
-        csBitAddr a = csBImagePixAddr(rec, g.x0, g.y0 + y);
-        const uint8_t* row = in + y * in_pitch;
-        for (int32_t x = 0; x < g.width; ++x) {
-            const int32_t b = a.bit + x;
-            uint8_t& byte = a.byteAddr[b >> 3];
-            const uint8_t mask = static_cast<uint8_t>(1u << (b & 7));
-            byte = row[x] ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
-        }
-    }
-}
-
 template <class R>
 std::string class_name() {
-    return std::string(Legacy<R>::record_name).substr(2);
+    return std::string(Legacy<R>::kName).substr(2);
+}
+
+// "an Image", "an SImage", "a USImage": the article as the name is spoken.
+std::string with_article(const std::string& name) {
+    return (std::string("AEFHILMNORSX").find(name.front()) != std::string::npos ? "an " : "a ") + name;
 }
 
 template <class R>
@@ -189,64 +160,70 @@ void bind_record(py::module_& m) {
     using P = typename L::Pixel;
     using Rec = Record<R>;
     const std::string name = class_name<R>();
-    const std::string pixel = L::binary ? std::string("bit") : std::string(py::str(dtype_of<P>()));
-    const std::string doc = "The legacy record " + std::string(L::record_name) + " (pixels " + pixel +
-                            ", type code " + std::to_string(L::code) +
+    const std::string pixel = L::kBinary ? std::string("bit") : std::string(py::str(dtype_of<P>()));
+    const std::string doc = "The legacy record " + std::string(L::kName) + " (pixels " + pixel + ", type code " +
+                            std::to_string(L::kCode) +
                             "): a region of valid coordinates, a pitch in bytes, client data and the address "
                             "of pixel (0, 0). Made by create, create_reg, make, window, clone, copy, or from a "
                             "view by to_legacy. Records that borrow pixels keep their owner alive.";
     py::class_<Rec> c(m, name.c_str(), doc.c_str());
     c.def_static(
          "create",
-         [](py::handle w, py::handle h) {
-             const int32_t width = size_arg(w, "width"), height = size_arg(h, "height");
-             check_create_size<R>(width, height);
-             return owned_record<R>(L::Create(width, height), "create", py::none(), false);
+         [name](py::handle w, py::handle h) {
+             const int32_t width = int_arg(w, "width"), height = int_arg(h, "height");
+             return owned_record<R>(named(name + ".create", [&] { return ti::Image<R>::create(width, height); }),
+                                    py::none(), false);
          },
          py::arg("width"), py::arg("height"),
          "A new record with its own pixels, region (0, 0, width, height); the pixels are not initialised.")
         .def_static(
             "create_reg",
-            [](py::handle region) {
+            [name](py::handle region) {
                 csIRegion g = region_arg(region, "region");
-                if (g.width < 0 || g.height < 0) throw py::value_error("region: negative width or height");
-                check_create_size<R>(g.width, g.height);
-                return owned_record<R>(L::CreateReg(&g), "create_reg", py::none(), false);
+                return owned_record<R>(named(name + ".create_reg", [&] { return ti::Image<R>::createReg(g); }),
+                                       py::none(), false);
             },
             py::arg("region"), "A new record with its own pixels over the region (x0, y0, width, height).")
         .def(
             "window",
-            [](py::object self, py::handle x, py::handle y, py::handle w, py::handle h) {
+            [name](py::object self, py::handle x, py::handle y, py::handle w, py::handle h) {
                 Rec& r = self.cast<Rec&>();
-                csIRegion g{int_arg(x, "x"), int_arg(y, "y"), size_arg(w, "width"), size_arg(h, "height")};
-                return owned_record<R>(L::Window(r.rec, nullptr, &g), "window", self, r.readonly);
+                csIRegion g{int_arg(x, "x"), int_arg(y, "y"), int_arg(w, "width"), int_arg(h, "height")};
+                return owned_record<R>(L::Window(r.rec, nullptr, &g), name + ".window", self, r.readonly);
             },
             py::arg("x"), py::arg("y"), py::arg("width"), py::arg("height"),
             "A record for the part of this one inside the rectangle, sharing its pixels and client data.")
         .def(
             "clone",
-            [](py::object self) {
+            [name](py::object self) {
                 Rec& r = self.cast<Rec&>();
-                return owned_record<R>(L::Clone(r.rec, nullptr, nullptr), "clone", self, r.readonly);
+                return owned_record<R>(L::Clone(r.rec, nullptr, nullptr), name + ".clone", self, r.readonly);
             },
             "A second record for the same pixels, with its own copy of the client data.")
         .def(
             "copy",
-            [](py::object self, py::object target) -> py::object {
+            [name](py::object self, py::object target) -> py::object {
                 Rec& r = self.cast<Rec&>();
                 if (target.is_none()) {
-                    R* made = nullptr;
-                    {
-                        py::gil_scoped_release release;
-                        made = L::Copy(r.rec, nullptr);
+                    const csIRegion g = r.rec->region;
+                    if (g.width <= 0 || g.height <= 0) {
+                        // No pixels to copy: a new record of the empty region at the same place.
+                        const csIRegion empty{g.x0, g.y0, std::max(g.width, 0), std::max(g.height, 0)};
+                        return py::cast(
+                            owned_record<R>(named(name + ".copy", [&] { return ti::Image<R>::createReg(empty); }),
+                                            py::none(), false));
                     }
-                    return py::cast(owned_record<R>(made, "copy", py::none(), false));
+                    ti::Image<R> made = named(name + ".copy", [&] {
+                        py::gil_scoped_release release;
+                        return ti::Image<R>::copyOf(r.rec);
+                    });
+                    return py::cast(owned_record<R>(std::move(made), py::none(), false));
                 }
                 if (!py::isinstance<Rec>(target)) {
-                    throw py::type_error("target must be a " + class_name<R>() + " or None");
+                    throw py::type_error(name + ".copy: target must be " + with_article(name) + " or None");
                 }
                 Rec& t = target.cast<Rec&>();
-                writable(t, "copy");
+                writable(t, (name + ".copy").c_str());
                 {
                     py::gil_scoped_release release;
                     L::Copy(r.rec, t.rec);
@@ -258,8 +235,8 @@ void bind_record(py::module_& m) {
             "without a target, a new record with this region and its own pixels. Releases the GIL.")
         .def(
             "set",
-            [](Rec& r, py::handle value) {
-                writable(r, "set");
+            [name](Rec& r, py::handle value) {
+                writable(r, (name + ".set").c_str());
                 const P v = pixel_arg<R>(value, "value");
                 py::gil_scoped_release release;
                 L::Set(r.rec, v);
@@ -330,9 +307,9 @@ void bind_record(py::module_& m) {
             py::arg("x"), py::arg("y"), "The pixel at (x, y); IndexError outside the region.")
         .def(
             "put",
-            [](Rec& r, py::handle x, py::handle y, py::handle value) {
+            [name](Rec& r, py::handle x, py::handle y, py::handle value) {
                 const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
-                writable(r, "put");
+                writable(r, (name + ".put").c_str());
                 check_within(r, px, py_);
                 L::CPut(r.rec, px, py_, pixel_arg<R>(value, "value"));
             },
@@ -346,8 +323,8 @@ void bind_record(py::module_& m) {
             py::arg("x"), py::arg("y"), "The pixel at (x, y), or 0 outside the region.")
         .def(
             "zput",
-            [](Rec& r, py::handle x, py::handle y, py::handle value) {
-                writable(r, "zput");
+            [name](Rec& r, py::handle x, py::handle y, py::handle value) {
+                writable(r, (name + ".zput").c_str());
                 L::ZPut(r.rec, int_arg(x, "x"), int_arg(y, "y"), pixel_arg<R>(value, "value"));
             },
             py::arg("x"), py::arg("y"), py::arg("value"), "Writes the pixel at (x, y) when it lies in the region.")
@@ -389,8 +366,8 @@ void bind_record(py::module_& m) {
             "IndexError outside the region.")
         .def(
             "generic_set",
-            [](Rec& r, py::handle value) {
-                writable(r, "generic_set");
+            [name](Rec& r, py::handle value) {
+                writable(r, (name + ".generic_set").c_str());
                 const int32_t v = int_arg(value, "value");
                 py::gil_scoped_release release;
                 csVImageSet(reinterpret_cast<csVImage*>(r.rec), v);
@@ -404,10 +381,10 @@ void bind_record(py::module_& m) {
                    ", pitch=" + std::to_string(L::Pitch(r.rec)) + (r.readonly ? ", readonly" : "") + ")";
         });
 
-    if constexpr (!L::binary) {
+    if constexpr (!L::kBinary) {
         c.def_static(
              "make",
-             [](const py::array& array, bool readonly) {
+             [name](const py::array& array, bool readonly) {
                  if (!array.dtype().equal(dtype_of<P>())) {
                      throw py::type_error("array: dtype must be " + std::string(py::str(dtype_of<P>())) +
                                           ", not " + std::string(py::str(array.dtype())));
@@ -417,15 +394,15 @@ void bind_record(py::module_& m) {
                  if (pitch > INT32_MAX) throw py::value_error("array: a row stride beyond the int32 range");
                  return owned_record<R>(
                      L::Make(p.width, p.height, static_cast<int32_t>(pitch), static_cast<P*>(p.data), nullptr),
-                     "make", array, readonly);
+                     name + ".make", array, readonly);
              },
              py::arg("array"), py::arg("readonly") = false,
              "A record over the pixels of a 2-D array of the record's dtype (pitch: the array's row stride in "
              "bytes), region (0, 0, width, height), with default client data; keeps the array alive.")
             .def(
                 "set_outside_reg",
-                [](Rec& r, py::handle inside, py::handle value) {
-                    writable(r, "set_outside_reg");
+                [name](Rec& r, py::handle inside, py::handle value) {
+                    writable(r, (name + ".set_outside_reg").c_str());
                     csIRegion g = region_arg(inside, "inside");
                     const P v = pixel_arg<R>(value, "value");
                     py::gil_scoped_release release;
@@ -446,7 +423,7 @@ void bind_record(py::module_& m) {
     } else {
         c.def_static(
              "make",
-             [](const py::array& array, py::handle w, py::handle b, bool readonly) {
+             [name](const py::array& array, py::handle w, py::handle b, bool readonly) {
                  if (!array.dtype().equal(dtype_of<uint8_t>())) throw py::type_error("array: dtype must be uint8");
                  Plane p = plane_arg(array, "array", !readonly);
                  const int32_t width = size_arg(w, "width"), bit = size_arg(b, "bit");
@@ -456,8 +433,8 @@ void bind_record(py::module_& m) {
                                            std::to_string(width) + " pixels from bit " + std::to_string(bit));
                  }
                  csBitAddr first{static_cast<uint8_t*>(p.data), bit};
-                 return owned_record<R>(L::Make(width, p.height, p.pitch_items, first, nullptr), "make", array,
-                                        readonly);
+                 return owned_record<R>(L::Make(width, p.height, p.pitch_items, first, nullptr), name + ".make",
+                                        array, readonly);
              },
              py::arg("array"), py::arg("width"), py::arg("bit") = 0, py::arg("readonly") = false,
              "A binary record over the packed rows of a 2-D uint8 array: width pixels a row, the first at bit "
@@ -481,39 +458,49 @@ void bind_record(py::module_& m) {
             .def(
                 "to_bool_array",
                 [](const Rec& r) {
-                    py::array_t<bool> out(
-                        {static_cast<py::ssize_t>(L::Height(r.rec)), static_cast<py::ssize_t>(L::Width(r.rec))});
-                    bool* data = out.mutable_data();
+                    const ti::ImageRef<R> ref = ti::ImageRef<R>::clone(r.rec);
+                    py::array_t<bool> out({static_cast<py::ssize_t>(std::max(ref.height(), 0)),
+                                           static_cast<py::ssize_t>(std::max(ref.width(), 0))});
+                    uint8_t* data = reinterpret_cast<uint8_t*>(out.mutable_data());
                     py::gil_scoped_release release;
-                    unpack_rows(r.rec, data);
+                    ref.unpackMask(data, ref.width());
                     return out;
                 },
-                "The region's pixels unpacked into a new bool array (a copy). Releases the GIL.")
+                "The region's pixels unpacked into a new bool array (a copy); an empty region gives shape "
+                "(max(height, 0), max(width, 0)). Releases the GIL.")
             .def_static(
                 "from_bool_array",
-                [](const py::array& array) {
-                    py::array_t<uint8_t, py::array::c_style | py::array::forcecast> a;
+                [name](const py::array& array) {
                     if (array.ndim() != 2) {
                         throw py::value_error("array must be 2-D, got " + std::to_string(array.ndim()) + "-D");
                     }
-                    a = py::array_t<uint8_t, py::array::c_style | py::array::forcecast>::ensure(
-                        array.attr("astype")(py::dtype::of<bool>()));
-                    if (!a) throw py::error_already_set();
-                    if (a.shape(0) > INT32_MAX || a.shape(1) > INT32_MAX)
-                        throw py::value_error("array is too large");
-                    const int32_t width = static_cast<int32_t>(a.shape(1)),
-                                  height = static_cast<int32_t>(a.shape(0));
-                    check_create_size<R>(width, height);
-                    auto r = owned_record<R>(L::Create(width, height), "from_bool_array", py::none(), false);
-                    const uint8_t* in = a.data();
-                    csBImage* rec = r->rec;
+                    // One byte a pixel with contiguous columns is packed where it is; anything else
+                    // through its bool form (non-zero is 1).
+                    py::array bytes = array;
+                    if (array.itemsize() != 1 || array.dtype().kind() == 'V' ||
+                        (array.shape(1) > 1 && array.strides(1) != 1) || array.strides(0) < 0) {
+                        bytes = py::array_t<bool, py::array::c_style | py::array::forcecast>::ensure(
+                            array.attr("astype")(py::dtype::of<bool>()));
+                        if (!bytes) throw py::error_already_set();
+                    }
+                    if (bytes.shape(0) > INT32_MAX || bytes.shape(1) > INT32_MAX) {
+                        throw py::value_error("array is too large (int32 sizes)");
+                    }
+                    const int32_t width = static_cast<int32_t>(bytes.shape(1)),
+                                  height = static_cast<int32_t>(bytes.shape(0));
+                    auto r = owned_record<R>(
+                        named(name + ".from_bool_array", [&] { return ti::Image<R>::create(width, height); }),
+                        py::none(), false);
+                    const auto* in = static_cast<const uint8_t*>(bytes.data());
+                    const std::ptrdiff_t in_pitch = height > 1 ? bytes.strides(0) : width;
+                    ti::Image<R>& image = r->owner;
                     {
                         py::gil_scoped_release release;
                         // Fresh rows: the bits past the width become 0 too.
                         for (int32_t y = 0; y < height; ++y) {
-                            std::memset(csBImagePixAddr(rec, 0, y).byteAddr, 0, static_cast<size_t>(rec->pitch));
+                            std::memset(image.pixAddr(0, y).byteAddr, 0, static_cast<size_t>(image.pitch()));
                         }
-                        pack_rows(in, width, rec);
+                        image.packMask(in, in_pitch);
                     }
                     return r;
                 },
@@ -522,49 +509,41 @@ void bind_record(py::module_& m) {
     }
 }
 
-// The bridges of the name tables, as templates over their record types.
-template <class V>
-struct ViewBridge {};
-#define TIPY_VIEW_BRIDGE(NAME, KIND, L, T, SIZE, params)                         \
-    template <>                                                                  \
-    struct ViewBridge<cimg_image##T##Const> {                                    \
-        using Record = L;                                                        \
-        static int32_t generate params { return NAME(view, image, clientData); } \
-    };
-TI_BRIDGES_OF(view, TIPY_VIEW_BRIDGE)
-#undef TIPY_VIEW_BRIDGE
-
-template <class V>
-struct EntireBridge {};
-#define TIPY_ENTIRE_BRIDGE(NAME, KIND, L, T, SIZE, params)                       \
-    template <>                                                                  \
-    struct EntireBridge<cimg_image##T##Const> {                                  \
-        static int32_t generate params { return NAME(view, image, clientData); } \
-    };
-TI_BRIDGES_OF(entire, TIPY_ENTIRE_BRIDGE)
-#undef TIPY_ENTIRE_BRIDGE
+// The bridges are the C++ layer's: its stamps of the bridge table, by pixel
+// type (ti::tables::ViewBridge, EntireBridge, LegacyWindow) and its
+// toLegacy of a window record into a ti::ImageRef.
+template <class Bridge, class P>
+py::object bridged_view(py::object self, const ViewCore& v, const cimg_imageConst* view) {
+    using R = typename Bridge::Legacy;
+    auto r = std::make_unique<Record<R>>();
+    r->rec = &r->storage;
+    r->readonly = v.readonly;
+    r->keep = self;
+    check("to_legacy", Bridge::run(reinterpret_cast<const typename ti::tables::Family<P>::ConstView*>(view),
+                                   r->rec, &r->client));
+    if (r->rec->typeDesc == nullptr) {
+        // An unbound view sets only the region: a record of no pixels, (0, 0, 0, 0), that
+        // every operation can take.
+        static typename Legacy<R>::Pixel no_pixels{};
+        if (!Legacy<R>::Make(0, 0, 0, &no_pixels, r->rec)) raise_no_memory("to_legacy");
+    }
+    return py::cast(std::move(r));
+}
 
 py::object view_to_legacy(py::object self, bool entire) {
     ViewCore& v = self.cast<ViewCore&>();
-    return v.visit<true>([&](auto* view, auto) -> py::object {
-        using Self = std::remove_pointer_t<decltype(view)>;
-        if constexpr (requires { typename ViewBridge<Self>::Record; }) {
-            using R = typename ViewBridge<Self>::Record;
-            auto r = std::make_unique<Record<R>>();
-            r->rec = &r->storage;
-            r->readonly = v.readonly;
-            r->keep = self;
-            if (entire) {
-                if constexpr (requires { EntireBridge<Self>::generate; }) {
-                    check("to_legacy", EntireBridge<Self>::generate(view, r->rec, &r->client));
-                } else {
-                    throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
-                                         std::string(py::str(v.owner.attr("dtype"))));
-                }
+    return v.visit<true>([&](auto* view, auto tag) -> py::object {
+        using P = typename decltype(tag)::type;
+        const auto* untyped = reinterpret_cast<const cimg_imageConst*>(view);
+        if (entire) {
+            if constexpr (requires { typename ti::tables::EntireBridge<P>::Legacy; }) {
+                return bridged_view<ti::tables::EntireBridge<P>, P>(self, v, untyped);
             } else {
-                check("to_legacy", ViewBridge<Self>::generate(view, r->rec, &r->client));
+                throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
+                                     std::string(py::str(dtype_of_kind(v.kind))));
             }
-            return py::cast(std::move(r));
+        } else if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
+            return bridged_view<ti::tables::ViewBridge<P>, P>(self, v, untyped);
         } else {
             throw py::type_error("to_legacy: no legacy record for views of dtype " +
                                  std::string(py::str(dtype_of_kind(v.kind))));
@@ -574,19 +553,24 @@ py::object view_to_legacy(py::object self, bool entire) {
 
 py::object window_to_legacy(py::object self) {
     WindowCore& w = self.cast<WindowCore&>();
-#define TIPY_WINDOW_BRIDGE(NAME, KIND, L, T, SIZE, params)                    \
-    if (dtype_of_kind(w.kind).equal(dtype_of<typename Legacy<L>::Pixel>())) { \
-        auto r = std::make_unique<Record<L>>();                               \
-        r->rec = &r->storage;                                                 \
-        r->readonly = w.readonly;                                             \
-        r->keep = self;                                                       \
-        check("to_legacy", NAME(&w.record, r->rec));                          \
-        return py::cast(std::move(r));                                        \
-    }
-    TI_BRIDGES_OF(window, TIPY_WINDOW_BRIDGE)
-#undef TIPY_WINDOW_BRIDGE
-    throw py::type_error("to_legacy: no legacy record for window records of dtype " +
-                         std::string(py::str(dtype_of_kind(w.kind))));
+    return w.visit([&](auto*, auto tag) -> py::object {
+        using P = typename decltype(tag)::type;
+        if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
+            using R = typename ti::tables::ViewBridge<P>::Legacy;
+            if constexpr (requires(const cimg_windowConst* c, R* l) { ti::tables::windowBridge(c, l); }) {
+                const ti::ConstWindow<P> window(
+                    *reinterpret_cast<const typename ti::ConstWindow<P>::record_type*>(&w.record));
+                auto r = std::make_unique<Record<R>>();
+                r->ref = named("to_legacy", [&] { return ti::toLegacy<R>(window); });
+                r->rec = r->ref.get();
+                r->readonly = w.readonly;
+                r->keep = self;
+                return py::cast(std::move(r));
+            }
+        }
+        throw py::type_error("to_legacy: no legacy record for window records of dtype " +
+                             std::string(py::str(dtype_of_kind(w.kind))));
+    });
 }
 
 }  // namespace
@@ -599,10 +583,8 @@ void bind_legacy(py::module_& m) {
         "create_like",
         [](py::handle model, py::handle region) -> py::object {
             csIRegion g = region_arg(region, "region");
-            if (g.width < 0 || g.height < 0) throw py::value_error("region: negative width or height");
 #define TIPY_CREATE_LIKE(KIND, R, P, A, CODE, C)                                                                 \
     if (py::isinstance<Record<R>>(model)) {                                                                      \
-        check_create_size<R>(g.width, g.height);                                                                 \
         csVImage* made = csVImageCreateReg(reinterpret_cast<const csVImage*>(model.cast<Record<R>&>().rec), &g); \
         return py::cast(owned_record<R>(reinterpret_cast<R*>(made), "create_like", py::none(), false));          \
     }
@@ -613,6 +595,36 @@ void bind_legacy(py::module_& m) {
         py::arg("model"), py::arg("region"),
         "A new record of the model's type with its own pixels over region (x0, y0, width, height), made "
         "through the generic handle (csVImageCreateReg); the pixels are not initialised.");
+}
+
+// A window record bridged from a legacy record has its root at the region's
+// first pixel, pitchPixels wide: on the region's last row that reaches past
+// what the record's pixels are known to hold (the region), possibly past the
+// end of the buffer. Python narrows the root to the region, so that every
+// window the record accepts, and so every array of it, lies in the region.
+void clip_root_to_region(cimg_windowConst& w) {
+    w.rootWidth = w.width;
+    w.rootHeight = w.height;
+}
+
+// The window record of record when it is a Record<R> and the layer bridges
+// R to a window record; else null.
+template <class R>
+py::object window_of_legacy(py::handle record) {
+    if constexpr (requires { typename ti::tables::LegacyWindow<R>::Pixel; }) {
+        if (py::isinstance<Record<R>>(record)) {
+            Record<R>& r = record.cast<Record<R>&>();
+            auto w = std::make_unique<WindowCore>();
+            w->kind = kind_of_pixel<typename ti::tables::LegacyWindow<R>::Pixel>();
+            w->readonly = r.readonly;
+            w->owner = py::reinterpret_borrow<py::object>(record);
+            const auto window = named("window_from_legacy", [&] { return ti::toWindow(r.rec); });
+            std::memcpy(&w->record, window.c(), sizeof w->record);
+            clip_root_to_region(w->record);
+            return py::cast(std::move(w));
+        }
+    }
+    return py::object();
 }
 
 void bind_bridges(py::module_& m) {
@@ -632,23 +644,16 @@ void bind_bridges(py::module_& m) {
     m.def(
         "window_from_legacy",
         [](py::object record) {
-#define TIPY_LEGACY_BRIDGE(NAME, KIND, L, T, SIZE, params)                                              \
-    if (py::isinstance<Record<L>>(record)) {                                                            \
-        Record<L>& r = record.cast<Record<L>&>();                                                       \
-        auto w = std::make_unique<WindowCore>();                                                        \
-        w->kind = PixelKind::k##T;                                                                      \
-        w->readonly = r.readonly;                                                                       \
-        w->owner = record;                                                                              \
-        check("window_from_legacy", NAME(r.rec, reinterpret_cast<cimg_window##T##Const*>(&w->record))); \
-        return w;                                                                                       \
-    }
-            TI_BRIDGES_OF(legacy, TIPY_LEGACY_BRIDGE)
-#undef TIPY_LEGACY_BRIDGE
+#define TIPY_WINDOW_OF(KIND, R, P, A, CODE, C) \
+    if (py::object w = window_of_legacy<R>(record)) return w;
+            TI_LEGACY_EACH_TYPE(TIPY_WINDOW_OF, )
+#undef TIPY_WINDOW_OF
             throw py::type_error("window_from_legacy: record must be an Image, USImage or ULImage");
         },
         py::arg("record"),
-        "The window record of a legacy record's region (Image, USImage, ULImage); its root starts at the "
-        "region's first pixel. Keeps the record alive.");
+        "The window record of a legacy record's region (Image, USImage, ULImage); its root is the region "
+        "(from its first pixel, the region's width and height), so windows clip to the region. Keeps the "
+        "record alive.");
 }
 
 }  // namespace tipy

@@ -1,5 +1,6 @@
 // The module typedimage._core: the exception classes, the argument checks
 // shared by the bindings, and the module initialisation.
+#include <algorithm>
 #include <string>
 
 #include "common.hpp"
@@ -13,14 +14,31 @@ PyObject* error_base = nullptr;
 PyObject* error_argument = nullptr;
 PyObject* error_memory = nullptr;
 
-bool is_no_memory(ti_status status) {
-    return status == CSYS_STATUS_NO_MEMORY || status == CMATH_STATUS_NO_MEMORY || status == CIMG_STATUS_NO_MEMORY;
-}
+// The class of each failing status, by its value: allocation failures are
+// NoMemoryError; every other failure code of the module and of its four
+// siblings (bad arguments, records or transforms that can't serve) is
+// BadArgumentError; any other negative status (an unknown code) is Error
+// alone. The guide's section "From Python" lists the same table.
+enum class ErrorKind { base, argument, memory };
+struct StatusClass {
+    ti_status status;
+    ErrorKind kind;
+};
+constexpr StatusClass status_classes[] = {
+    {STATUS_BAD_ARGUMENT, ErrorKind::argument},       {STATUS_UNBOUND, ErrorKind::argument},
+    {CSYS_STATUS_NO_MEMORY, ErrorKind::memory},       {CSYS_STATUS_BAD_ARGUMENT, ErrorKind::argument},
+    {CSYS_STATUS_OUT_OF_RANGE, ErrorKind::argument},  {CSYS_STATUS_OVERFLOW, ErrorKind::argument},
+    {CSTD_STATUS_BAD_ARGUMENT, ErrorKind::argument},  {CMATH_STATUS_SINGULAR, ErrorKind::argument},
+    {CMATH_STATUS_NOT_LINEAR, ErrorKind::argument},   {CMATH_STATUS_NO_MEMORY, ErrorKind::memory},
+    {CMATH_STATUS_BAD_ARGUMENT, ErrorKind::argument}, {CIMG_STATUS_BAD_ARGUMENT, ErrorKind::argument},
+    {CIMG_STATUS_NO_MEMORY, ErrorKind::memory},       {CIMG_STATUS_UNBOUND, ErrorKind::argument},
+};
 
-// Failures of bad arguments and of records or transforms that can't serve:
-// ValueError. Anything else negative (an unknown code) is Error alone.
-bool is_argument(ti_status status) {
-    return std::string(ti_statusName(status)) != "unknown failure" && !is_no_memory(status);
+PyObject* class_of(ti_status status) {
+    for (const StatusClass& c : status_classes) {
+        if (c.status == status) return c.kind == ErrorKind::memory ? error_memory : error_argument;
+    }
+    return error_base;
 }
 
 PyObject* new_error_class(py::module_& m, const char* name, const char* doc, PyObject* bases) {
@@ -33,15 +51,34 @@ PyObject* new_error_class(py::module_& m, const char* name, const char* doc, PyO
 
 }  // namespace
 
-void raise_status(const char* what, ti_status status) {
-    PyObject* cls = is_no_memory(status) ? error_memory : is_argument(status) ? error_argument : error_base;
-    std::string message = std::string(what) + ": " + ti_statusName(status) + " (" + std::to_string(status) +
-                          "): " + ti_statusText(status);
+void set_status_error(const std::string& what, ti_status status) {
+    PyObject* cls = class_of(status);
+    std::string message =
+        what + ": " + ti_statusName(status) + " (" + std::to_string(status) + "): " + ti_statusText(status);
     py::object error = py::reinterpret_borrow<py::object>(cls)(message);
     error.attr("status") = status;
     error.attr("name") = ti_statusName(status);
     error.attr("text") = ti_statusText(status);
     PyErr_SetObject(cls, error.ptr());
+}
+
+void set_error_from_current() {
+    // pybind11's translators in their order, as a bound function's caller
+    // runs them: each rethrows what it does not know.
+    std::exception_ptr last = std::current_exception();
+    for (auto& translator : py::detail::get_internals().registered_exception_translators) {
+        try {
+            translator(last);
+            return;
+        } catch (...) {
+            last = std::current_exception();
+        }
+    }
+    PyErr_SetString(PyExc_SystemError, "an unknown C++ exception");
+}
+
+void raise_status(const char* what, ti_status status) {
+    set_status_error(what, status);
     throw py::error_already_set();
 }
 
@@ -146,8 +183,15 @@ Plane plane_arg(const py::array& a, const char* name, bool writable) {
 py::array array_over(const py::dtype& dtype, const void* first, int32_t width, int32_t height, int64_t pitch_bytes,
                      py::handle base, bool readonly) {
     const py::ssize_t item = dtype.itemsize();
-    py::array a(dtype, {static_cast<py::ssize_t>(height), static_cast<py::ssize_t>(width)},
-                {static_cast<py::ssize_t>(pitch_bytes), item}, first, base);
+    py::array a;
+    if (width <= 0 || height <= 0) {
+        // No pixels: an empty array of its own, shape (max(height, 0), max(width, 0)).
+        a = py::array(
+            dtype, {static_cast<py::ssize_t>(std::max(height, 0)), static_cast<py::ssize_t>(std::max(width, 0))});
+    } else {
+        a = py::array(dtype, {static_cast<py::ssize_t>(height), static_cast<py::ssize_t>(width)},
+                      {static_cast<py::ssize_t>(pitch_bytes), item}, first, base);
+    }
     if (readonly) py::detail::array_proxy(a.ptr())->flags &= ~py::detail::npy_api::NPY_ARRAY_WRITEABLE_;
     return a;
 }
@@ -176,6 +220,21 @@ PYBIND11_MODULE(_core, m) {
     py::tuple memory_bases = py::make_tuple(py::handle(tipy::error_base), memory_error);
     tipy::error_memory = tipy::new_error_class(
         m, "NoMemoryError", "A failing status of an allocation. Also a MemoryError.", memory_bases.ptr());
+    // A failure the C++ layer reports: the same class and message as one the
+    // bindings find. The operation's name is what() up to the status text
+    // the exception appends.
+    py::register_exception_translator([](std::exception_ptr p) {
+        try {
+            if (p) std::rethrow_exception(p);
+        } catch (const ti::Error& e) {
+            std::string what = e.what();
+            const std::string tail = ": " + e.code().message();
+            if (what.size() >= tail.size() && what.compare(what.size() - tail.size(), tail.size(), tail) == 0) {
+                what.resize(what.size() - tail.size());
+            }
+            tipy::set_status_error(what, e.status());
+        }
+    });
     m.attr("STATUS_BAD_ARGUMENT") = STATUS_BAD_ARGUMENT;
     m.attr("STATUS_UNBOUND") = STATUS_UNBOUND;
     m.def(

@@ -88,10 +88,14 @@ struct VectorObj {
         return n;
     }
     // index as Python reads it (negative from the end); IndexError outside.
-    intptr_t index(intptr_t i) {
+    intptr_t index(const std::string& what, intptr_t i) {
         const intptr_t n = size();
+        const intptr_t given = i;
         if (i < 0) i += n;
-        if (i < 0 || i >= n) throw py::index_error("vector index out of range");
+        if (i < 0 || i >= n) {
+            throw py::index_error(what + ": index " + std::to_string(given) + " is out of range for " +
+                                  std::to_string(n) + " elements");
+        }
         return i;
     }
     // The element at a checked index: through getElement where the family
@@ -272,11 +276,11 @@ void bind_vector(py::module_& m) {
         "alive, and an element read back is a new " +
         item + ".";
     py::class_<Obj> cls(m, name.c_str(), doc.c_str());
-    cls.def(py::init([](py::iterable items) {
+    cls.def(py::init([name](py::iterable items) {
                 auto o = std::make_unique<Obj>();
                 for (py::handle item : items) {
                     Source<E> s = source_of<E>(item);
-                    check("vector", Obj::O::op_pushBack(&o->vec, s.element));
+                    check(name.c_str(), Obj::O::op_pushBack(&o->vec, s.element));
                     o->owners.push_back(std::move(s.owner));
                 }
                 return o;
@@ -285,8 +289,8 @@ void bind_vector(py::module_& m) {
         .def("__len__", [](Obj& o) { return o.size(); })
         .def(
             "__getitem__",
-            [](Obj& o, intptr_t i) {
-                i = o.index(i);
+            [name](Obj& o, intptr_t i) {
+                i = o.index(name + ".__getitem__", i);
                 return item_of<E>("__getitem__", o.at("__getitem__", i), o.owners[static_cast<size_t>(i)]);
             },
             py::arg("index"))
@@ -308,8 +312,8 @@ void bind_vector(py::module_& m) {
             py::arg("slice"))
         .def(
             "__setitem__",
-            [](Obj& o, intptr_t i, py::handle v) {
-                i = o.index(i);
+            [name](Obj& o, intptr_t i, py::handle v) {
+                i = o.index(name + ".__setitem__", i);
                 Source<E> s = source_of<E>(v);
                 assign_element<E>("__setitem__", o.at_mut("__setitem__", i), s.element);
                 o.owners[static_cast<size_t>(i)] = std::move(s.owner);
@@ -317,35 +321,35 @@ void bind_vector(py::module_& m) {
             py::arg("index"), py::arg("item"))
         .def(
             "append",
-            [](Obj& o, py::handle v) {
+            [name](Obj& o, py::handle v) {
                 Source<E> s = source_of<E>(v);
-                check("append", Obj::O::op_pushBack(&o.vec, s.element));
+                check((name + ".append").c_str(), Obj::O::op_pushBack(&o.vec, s.element));
                 o.owners.push_back(std::move(s.owner));
             },
             py::arg("item"), "Appends a copy of the item (sharing its pixels).");
     if constexpr (!shareable) {
         cls.def(
                "__delitem__",
-               [](Obj& o, intptr_t i) {
-                   i = o.index(i);
-                   check("__delitem__", Obj::O::op_eraseElement(&o.vec, i));
+               [name](Obj& o, intptr_t i) {
+                   i = o.index(name + ".__delitem__", i);
+                   check((name + ".__delitem__").c_str(), Obj::O::op_eraseElement(&o.vec, i));
                    o.owners.erase(o.owners.begin() + i);
                },
                py::arg("index"))
             .def(
                 "insert",
-                [](Obj& o, intptr_t i, py::handle v) {
+                [name](Obj& o, intptr_t i, py::handle v) {
                     const intptr_t n = o.size();
                     i = i < 0 ? std::max<intptr_t>(i + n, 0) : std::min(i, n);
                     Source<E> s = source_of<E>(v);
-                    check("insert", Obj::O::op_insertElement(&o.vec, i, s.element));
+                    check((name + ".insert").c_str(), Obj::O::op_insertElement(&o.vec, i, s.element));
                     o.owners.insert(o.owners.begin() + i, std::move(s.owner));
                 },
                 py::arg("index"), py::arg("item"), "Inserts a copy of the item before index (as list.insert).")
             .def(
                 "clear",
-                [](Obj& o) {
-                    check("clear", Obj::O::op_clear(&o.vec));
+                [name](Obj& o) {
+                    check((name + ".clear").c_str(), Obj::O::op_clear(&o.vec));
                     o.owners.clear();
                 },
                 "Removes every element.");
@@ -354,16 +358,16 @@ void bind_vector(py::module_& m) {
         using Plain = VectorObj<E, fam::plain>;
         cls.def(
                "clear",
-               [](Obj& o) {
-                   check("clear", Obj::O::op_reset(&o.vec));
+               [name](Obj& o) {
+                   check((name + ".clear").c_str(), Obj::O::op_reset(&o.vec));
                    o.owners.clear();
                },
                "Removes every element and releases the element storage (reset).")
             .def(
                 "resize",
-                [](Obj& o, py::handle count) {
-                    const int32_t n = size_arg(count, "count");
-                    check("resize", Obj::O::op_resize(&o.vec, n));
+                [name](Obj& o, py::handle count) {
+                    const int32_t n = int_arg(count, "count");
+                    check((name + ".resize").c_str(), Obj::O::op_resize(&o.vec, n));
                     o.owners.resize(static_cast<size_t>(n), empty_owner<E>());
                 },
                 py::arg("count"),
@@ -371,41 +375,42 @@ void bind_vector(py::module_& m) {
                 "without pixels, empty vectors), extra ones are ended.")
             .def(
                 "reserve",
-                [](Obj& o, py::handle count) {
-                    check("reserve", Obj::O::op_reserve(&o.vec, size_arg(count, "count")));
+                [name](Obj& o, py::handle count) {
+                    check((name + ".reserve").c_str(), Obj::O::op_reserve(&o.vec, int_arg(count, "count")));
                 },
                 py::arg("count"), "Makes room for count elements without changing the length.")
             .def_property_readonly(
                 "capacity",
-                [](Obj& o) {
+                [name](Obj& o) {
                     intptr_t n = 0;
-                    check("capacity", Obj::O::op_getCapacity(&o.vec, &n));
+                    check((name + ".capacity").c_str(), Obj::O::op_getCapacity(&o.vec, &n));
                     return n;
                 },
                 "How many elements fit before the element storage grows.")
             .def_property_readonly(
                 "element_size",
-                [](Obj& o) {
+                [name](Obj& o) {
                     int32_t n = 0;
-                    check("element_size", Obj::O::op_getElementSize(&o.vec, &n));
+                    check((name + ".element_size").c_str(), Obj::O::op_getElementSize(&o.vec, &n));
                     return n;
                 },
                 "The size of one element in bytes.")
             .def_static(
                 "typename",
-                []() {
+                [name]() {
                     const cstd_utf16* n = nullptr;
-                    check("typename", Entry::op_getTypename(nullptr, &n));
+                    check((name + ".typename").c_str(), Entry::op_getTypename(nullptr, &n));
                     return str_of_utf16(n);
                 },
                 "The type name of this shareable type (getTypename): its C prefix, e.g. "
                 "'cstd_vector_cimg_image8Shareable'.")
             .def(
                 "query_interface",
-                [](Obj& o, const py::str& type_name) {
+                [name](Obj& o, const py::str& type_name) {
                     const std::u16string n = utf16_of(type_name);
                     void* result = nullptr;
-                    check("query_interface", Obj::O::op_queryInterfaceByTypename(&o.vec, n.c_str(), &result));
+                    check((name + ".query_interface").c_str(),
+                          Obj::O::op_queryInterfaceByTypename(&o.vec, n.c_str(), &result));
                     return result == static_cast<void*>(&o.vec);
                 },
                 py::arg("name"),
@@ -413,18 +418,18 @@ void bind_vector(py::module_& m) {
                 "and the engine's names do.")
             .def(
                 "copy",
-                [](Obj& o) {
+                [name](Obj& o) {
                     auto c = std::make_unique<Obj>();
-                    check("copy", Obj::O::op_assign(&c->vec, &o.vec));
+                    check((name + ".copy").c_str(), Obj::O::op_assign(&c->vec, &o.vec));
                     c->owners = o.owners;
                     return c;
                 },
                 "A new shareable vector with copies of the elements (assign).")
             .def_static(
                 "from_vector",
-                [](const Plain& plain) {
+                [name](const Plain& plain) {
                     auto c = std::make_unique<Obj>();
-                    check("from_vector", Obj::O::op_assignVector(&c->vec, &plain.vec));
+                    check((name + ".from_vector").c_str(), Obj::O::op_assignVector(&c->vec, &plain.vec));
                     c->owners = plain.owners;
                     return c;
                 },

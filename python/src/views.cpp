@@ -3,13 +3,12 @@
 #include <string>
 
 #include "views.hpp"
-#include "xform.hpp"
 
 namespace tipy {
 
 namespace {
 
-#define TIPY_DTYPE(T) dtype_of<TIPY_PIXEL_##T>(),
+#define TIPY_DTYPE(T) dtype_of<TIPY_PIXEL(T)>(),
 py::dtype kind_dtype(PixelKind kind) {
     const py::dtype all[] = {TI_PIXEL_TYPES(TIPY_DTYPE)};
     return all[static_cast<int>(kind)];
@@ -18,7 +17,9 @@ py::dtype kind_dtype(PixelKind kind) {
 
 cstd_rect32 get_window(ViewCore& v) {
     cstd_rect32 r{};
-    v.visit([&](auto* view, auto) { return Family<std::remove_pointer_t<decltype(view)>>::getWindow(view, &r); });
+    v.visit([&](auto* view, auto tag) {
+        return ti::tables::Family<typename decltype(tag)::type>::getWindow(view, &r);
+    });
     return r;
 }
 
@@ -30,17 +31,22 @@ py::array view_array(ViewCore& v, py::handle self) {
                       static_cast<int64_t>(w.pitchPixels) * w.pixelSize, self, v.readonly);
 }
 
-py::buffer_info view_buffer(ViewCore& v) {
-    cimg_windowConst w{};
-    check("View buffer", cimg_windowConst_init(&w, reinterpret_cast<const cimg_imageConst*>(&v.record)));
-    return v.visit([&](auto*, auto tag) {
-        using P = typename decltype(tag)::type;
-        return py::buffer_info(
-            const_cast<void*>(w.firstPixel), sizeof(P), py::format_descriptor<P>::format(), 2,
-            {static_cast<py::ssize_t>(w.height), static_cast<py::ssize_t>(w.width)},
-            {static_cast<py::ssize_t>(w.pitchPixels) * w.pixelSize, static_cast<py::ssize_t>(sizeof(P))},
-            v.readonly);
-    });
+// The buffer protocol of View: the buffer of view.array(), so that a view
+// without pixels or a read-only view refused a writable buffer raises the
+// same error as array() does. A slot of the type, called from C: no C++
+// exception may leave it.
+int view_getbuffer(PyObject* self, Py_buffer* buffer, int flags) {
+    buffer->obj = nullptr;
+    try {
+        py::handle h(self);
+        py::object array = view_array(h.cast<ViewCore&>(), h);
+        return PyObject_GetBuffer(array.ptr(), buffer, flags);
+    } catch (py::error_already_set& e) {
+        e.restore();
+    } catch (...) {
+        set_error_from_current();
+    }
+    return -1;
 }
 
 std::unique_ptr<ViewCore> make_view(const py::array& array, bool readonly) {
@@ -81,21 +87,23 @@ ViewCore& same_kind(ViewCore& v, ViewCore& other, const char* name) {
     return other;
 }
 
-#define TIPY_FAMILY_OF(view) Family<std::remove_pointer_t<decltype(view)>>
+// The C++ layer's stamps of the view and window-record operations of the
+// pixel type of a visit's tag.
+#define TIPY_FAMILY_OF(tag) ti::tables::Family<typename decltype(tag)::type>
 // Runs operation op of the typed family of view v on it with the further
 // arguments, raising typedimage.Error for a failing status named `what`.
-#define TIPY_VIEW_CALL(v, what, op, ...)                                                 \
-    (v).visit([&](auto* view_, auto) {                                                   \
-        return check(what, TIPY_FAMILY_OF(view_)::op(view_ __VA_OPT__(, ) __VA_ARGS__)); \
+#define TIPY_VIEW_CALL(v, what, op, ...)                                                \
+    (v).visit([&](auto* view_, auto tag_) {                                             \
+        return check(what, TIPY_FAMILY_OF(tag_)::op(view_ __VA_OPT__(, ) __VA_ARGS__)); \
     })
 
 }  // namespace
 
 bool kind_of(const py::dtype& dtype, PixelKind* kind) {
-#define TIPY_MATCH(T)                              \
-    if (dtype.equal(dtype_of<TIPY_PIXEL_##T>())) { \
-        *kind = PixelKind::k##T;                   \
-        return true;                               \
+#define TIPY_MATCH(T)                             \
+    if (dtype.equal(dtype_of<TIPY_PIXEL(T)>())) { \
+        *kind = PixelKind::k##T;                  \
+        return true;                              \
     }
     TI_PIXEL_TYPES(TIPY_MATCH)
 #undef TIPY_MATCH
@@ -107,7 +115,7 @@ py::dtype dtype_of_kind(PixelKind kind) { return kind_dtype(kind); }
 const char* kind_names() {
     static const std::string names = [] {
         std::string s;
-#define TIPY_NAME(T) s += (s.empty() ? "" : ", ") + std::string(py::str(dtype_of<TIPY_PIXEL_##T>()));
+#define TIPY_NAME(T) s += (s.empty() ? "" : ", ") + std::string(py::str(dtype_of<TIPY_PIXEL(T)>()));
         TI_PIXEL_TYPES(TIPY_NAME)
 #undef TIPY_NAME
         return s;
@@ -132,9 +140,11 @@ identity transform. numpy.asarray(view) and view.array() give the window's
 pixels as an array over the same memory, which keeps the view alive; a
 read-only view gives read-only arrays.
 )doc");
+    auto* view_type = reinterpret_cast<PyTypeObject*>(view.ptr());
+    view_type->tp_as_buffer->bf_getbuffer = view_getbuffer;
+    view_type->tp_as_buffer->bf_releasebuffer = nullptr;
     view.def(py::init([](const py::array& array, bool readonly) { return make_view(array, readonly); }),
              py::arg("array"), py::arg("readonly") = false)
-        .def_buffer([](ViewCore& v) { return view_buffer(v); })
         .def_property_readonly(
             "readonly", [](const ViewCore& v) { return v.readonly; }, "Whether the pixels are read-only.")
         .def_property_readonly(
@@ -144,6 +154,15 @@ read-only view gives read-only arrays.
         .def(
             "array", [](py::object self) { return view_array(self.cast<ViewCore&>(), self); },
             "The window's pixels as a NumPy array over the same memory; keeps the view alive.")
+        .def(
+            "__array__",
+            [](py::object self, py::object dtype, py::object /*copy*/) {
+                py::object a = view_array(self.cast<ViewCore&>(), self);
+                return dtype.is_none() ? a : a.attr("astype")(dtype);
+            },
+            py::arg("dtype") = py::none(), py::arg("copy") = py::none(),
+            "The window's pixels for numpy.asarray when the buffer can't be had: the same as array(), and "
+            "its errors.")
         .def(
             "copy", [](ViewCore& v, bool readonly) { return copy_view(v, readonly); }, py::arg("readonly") = false,
             "A second view of the same pixels, window and transform (read-only if this one is or readonly is "
@@ -210,10 +229,11 @@ read-only view gives read-only arrays.
                 same_kind(v, other, "other");
                 cstd_rect32 common{};
                 int32_t is_null = 0;
-                v.visit<true>([&](auto* view, auto) {
+                v.visit<true>([&](auto* view, auto tag) {
                     using Self = std::remove_pointer_t<decltype(view)>;
-                    return check("View.gcr", Family<Self>::gcr(view, reinterpret_cast<const Self*>(&other.record),
-                                                               &common, &is_null));
+                    return check("View.gcr",
+                                 TIPY_FAMILY_OF(tag)::gcr(view, reinterpret_cast<const Self*>(&other.record),
+                                                          &common, &is_null));
                 });
                 return py::make_tuple(rect_tuple(common.x, common.y, common.width, common.height), is_null != 0);
             },
@@ -267,39 +287,39 @@ read-only view gives read-only arrays.
         .def(
             "image_from_client_xform",
             [](ViewCore& v) {
-                auto x = std::make_unique<Xform>();
-                TIPY_VIEW_CALL(v, "View.image_from_client_xform", getImageFromClientXform, &x->handle);
+                auto x = std::make_unique<ti::Xform>();
+                TIPY_VIEW_CALL(v, "View.image_from_client_xform", getImageFromClientXform, x->c());
                 return x;
             },
             "A handle sharing the view's image-from-client transform.")
         .def(
             "client_from_image_xform",
             [](ViewCore& v) {
-                auto x = std::make_unique<Xform>();
-                TIPY_VIEW_CALL(v, "View.client_from_image_xform", getClientFromImageXform, &x->handle);
+                auto x = std::make_unique<ti::Xform>();
+                TIPY_VIEW_CALL(v, "View.client_from_image_xform", getClientFromImageXform, x->c());
                 return x;
             },
             "A handle to a new transform, the inverse of the view's.")
         .def(
             "set_image_from_client_xform",
-            [](ViewCore& v, const Xform& x) {
-                TIPY_VIEW_CALL(v, "View.set_image_from_client_xform", setImageFromClientXform, &x.handle);
+            [](ViewCore& v, const ti::Xform& x) {
+                TIPY_VIEW_CALL(v, "View.set_image_from_client_xform", setImageFromClientXform, x.c());
             },
             py::arg("xform"), "The view shares the handle's transform.")
         .def(
             "set_client_from_image_xform",
-            [](ViewCore& v, const Xform& x) {
-                TIPY_VIEW_CALL(v, "View.set_client_from_image_xform", setClientFromImageXform, &x.handle);
+            [](ViewCore& v, const ti::Xform& x) {
+                TIPY_VIEW_CALL(v, "View.set_client_from_image_xform", setClientFromImageXform, x.c());
             },
             py::arg("xform"), "The view stores the inverse of the handle's transform.")
         .def(
             "copy_xforms",
             [](ViewCore& v, ViewCore& source) {
                 same_kind(v, source, "source");
-                v.visit([&](auto* view, auto) {
+                v.visit([&](auto* view, auto tag) {
                     using Self = std::remove_pointer_t<decltype(view)>;
-                    return check("View.copy_xforms",
-                                 Family<Self>::copyXforms(view, reinterpret_cast<const Self*>(&source.record)));
+                    return check("View.copy_xforms", TIPY_FAMILY_OF(tag)::copyXforms(
+                                                         view, reinterpret_cast<const Self*>(&source.record)));
                 });
             },
             py::arg("source"), "The view shares the source view's transform.")
@@ -355,7 +375,7 @@ pixels (a view or a legacy record) alive.
             "get_window",
             [](WindowCore& w) {
                 cstd_rect32 r{};
-                w.visit([&](auto* win, auto) { return TIPY_FAMILY_OF(win)::getWindow(win, &r); });
+                w.visit([&](auto* win, auto tag) { return TIPY_FAMILY_OF(tag)::getWindow(win, &r); });
                 return rect_tuple(r.x, r.y, r.width, r.height);
             },
             "The window (x, y, width, height) in image coordinates.")
@@ -364,9 +384,9 @@ pixels (a view or a legacy record) alive.
             [](WindowCore& w, py::handle x, py::handle y, py::handle wd, py::handle h) {
                 int32_t args[] = {int_arg(x, "x"), int_arg(y, "y"), int_arg(wd, "width"), int_arg(h, "height")};
                 int32_t clipped = 0;
-                w.visit([&](auto* win, auto) {
+                w.visit([&](auto* win, auto tag) {
                     return check("WindowRecord.window",
-                                 TIPY_FAMILY_OF(win)::window(win, args[0], args[1], args[2], args[3], &clipped));
+                                 TIPY_FAMILY_OF(tag)::window(win, args[0], args[1], args[2], args[3], &clipped));
                 });
                 return clipped != 0;
             },

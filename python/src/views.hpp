@@ -5,6 +5,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "common.hpp"
@@ -18,6 +19,15 @@ enum class PixelKind : int {
     TI_PIXEL_TYPES(TIPY_KIND)
 #undef TIPY_KIND
 };
+
+// The pixel kind of a pixel type.
+template <class Pixel>
+constexpr PixelKind kind_of_pixel() {
+#define TIPY_KIND_OF_PIXEL(T) \
+    if constexpr (std::is_same_v<Pixel, TIPY_PIXEL(T)>) return PixelKind::k##T;
+    TI_PIXEL_TYPES(TIPY_KIND_OF_PIXEL)
+#undef TIPY_KIND_OF_PIXEL
+}
 
 // The pixel kind of a dtype; false when no family has it.
 bool kind_of(const py::dtype& dtype, PixelKind* kind);
@@ -41,14 +51,14 @@ struct ViewCore {
     // view's kind, read-only when the view is or AsConst is asked for.
     template <bool AsConst = false, class F>
     decltype(auto) visit(F&& f) {
-#define TIPY_VISIT(T)                                                                                             \
-    if (kind == PixelKind::k##T) {                                                                                \
-        if constexpr (AsConst) {                                                                                  \
-            return f(reinterpret_cast<cimg_image##T##Const*>(&record), PixelTag<TIPY_PIXEL_##T>{});               \
-        } else {                                                                                                  \
-            if (readonly) return f(reinterpret_cast<cimg_image##T##Const*>(&record), PixelTag<TIPY_PIXEL_##T>{}); \
-            return f(reinterpret_cast<cimg_image##T*>(&record), PixelTag<TIPY_PIXEL_##T>{});                      \
-        }                                                                                                         \
+#define TIPY_VISIT(T)                                                                                            \
+    if (kind == PixelKind::k##T) {                                                                               \
+        if constexpr (AsConst) {                                                                                 \
+            return f(reinterpret_cast<cimg_image##T##Const*>(&record), PixelTag<TIPY_PIXEL(T)>{});               \
+        } else {                                                                                                 \
+            if (readonly) return f(reinterpret_cast<cimg_image##T##Const*>(&record), PixelTag<TIPY_PIXEL(T)>{}); \
+            return f(reinterpret_cast<cimg_image##T*>(&record), PixelTag<TIPY_PIXEL(T)>{});                      \
+        }                                                                                                        \
     }
         TI_PIXEL_TYPES(TIPY_VISIT)
 #undef TIPY_VISIT
@@ -66,10 +76,10 @@ struct WindowCore {
 
     template <class F>
     decltype(auto) visit(F&& f) {
-#define TIPY_VISIT(T)                                                                                          \
-    if (kind == PixelKind::k##T) {                                                                             \
-        if (readonly) return f(reinterpret_cast<cimg_window##T##Const*>(&record), PixelTag<TIPY_PIXEL_##T>{}); \
-        return f(reinterpret_cast<cimg_window##T*>(&record), PixelTag<TIPY_PIXEL_##T>{});                      \
+#define TIPY_VISIT(T)                                                                                         \
+    if (kind == PixelKind::k##T) {                                                                            \
+        if (readonly) return f(reinterpret_cast<cimg_window##T##Const*>(&record), PixelTag<TIPY_PIXEL(T)>{}); \
+        return f(reinterpret_cast<cimg_window##T*>(&record), PixelTag<TIPY_PIXEL(T)>{});                      \
     }
         TI_PIXEL_TYPES(TIPY_VISIT)
 #undef TIPY_VISIT

@@ -12,8 +12,11 @@ from hypothesis import settings
 
 # Property tests: enough examples to meet the edges, no per-example time
 # limit (the sanitize build is slow).
+# Under valgrind's memcheck (TI_HYPOTHESIS_PROFILE=memcheck) fewer examples
+# keep the run bounded: the edges come first in Hypothesis's order anyway.
 settings.register_profile("ti", max_examples=60, deadline=None)
-settings.load_profile("ti")
+settings.register_profile("memcheck", max_examples=8, deadline=None)
+settings.load_profile(os.environ.get("TI_HYPOTHESIS_PROFILE", "ti"))
 
 
 def _load_support():

@@ -59,6 +59,8 @@ def _bulk_cases():
     bits = ti.BImage.create(8 * N, N)
     small_bits = ti.BImage.create(N, N // 2)
     mask = np.ones((N // 2, N), bool)
+    for record in (a, b, f, bits, small_bits):  # read below: no uninitialised pixels
+        record.set(0)
     return [
         ("Image.set", lambda: a.set(3), True),
         ("FImage.set", lambda: f.set(1.5), True),

@@ -109,3 +109,23 @@ def test_transforms_as_2x3_arrays_and_handles():
     assert other.image_from_client_xform().shares(x)
     v.set_identity()
     assert other.image_from_client_xform().shares(x) and v.is_linear
+
+
+@given(st.lists(st.tuples(st.floats(-1e6, 1e6), st.floats(-1e6, 1e6)), max_size=20))
+def test_arrays_of_points_map_as_single_points(points):
+    x = ti.Xform([[2.0, -1, 5], [0.5, 3, -3]])
+    p = ti.Xform.perspective([[1, 0, 0], [0, 1, 0], [0.001, 0, 1]])
+    for xf in (x, p, x.inverse()):
+        got = xf.map(np.array(points, float).reshape(-1, 2))
+        assert got.shape == (len(points), 2)
+        for (px, py), row in zip(points, got):
+            assert tuple(row) == xf.map(px, py)
+
+
+def test_a_point_sent_to_infinity_fails_the_array():
+    p = ti.Xform.perspective([[1, 0, 0], [0, 1, 0], [1, 0, 0]])
+    with pytest.raises(ti.BadArgumentError) as caught:
+        p.map([[1.0, 2.0], [0.0, 1.0]])
+    assert caught.value.name == "CMATH_STATUS_SINGULAR" and str(caught.value).startswith("Xform.map: ")
+    with pytest.raises(ValueError, match=r"shape \(n, 2\)"):
+        p.map(np.zeros((2, 3)))

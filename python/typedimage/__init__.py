@@ -11,6 +11,14 @@ records (to_legacy, window_from_legacy). A failing status raises Error
 (BadArgumentError is also a ValueError, NoMemoryError a MemoryError).
 """
 
+try:
+    import numpy as _numpy  # noqa: F401  (the extension needs it loaded)
+except ImportError as _error:
+    raise ImportError(
+        "typedimage needs NumPy, which this Python cannot import: install it "
+        "(Debian: apt install python3-numpy; elsewhere: python3 -m pip install numpy)"
+    ) from _error
+
 from ._core import (
     STATUS_BAD_ARGUMENT,
     STATUS_UNBOUND,
@@ -59,6 +67,7 @@ from ._core import (
     to_legacy,
     window_from_legacy,
 )
+from ._version import __version__
 
 __all__ = [
     "STATUS_BAD_ARGUMENT",

@@ -13,14 +13,9 @@
 
 namespace cxx_test {
 
-#define CXX_TEST_PIXEL(T) , TI_CXX_PIXEL_##T
-using PixelTypes = ti_test::TableTypes<void TI_PIXEL_TYPES(CXX_TEST_PIXEL)>;
-#undef CXX_TEST_PIXEL
-
-#define CXX_TEST_LEGACY(KIND, R, P, A, CODE, C) , R
-using LegacyTypes = ti_test::TableTypes<void TI_LEGACY_EACH_TYPE(CXX_TEST_LEGACY, )>;
-using ByteLegacyTypes = ti_test::TableTypes<void TI_LEGACY_EACH_BYTES_TYPE(CXX_TEST_LEGACY, )>;
-#undef CXX_TEST_LEGACY
+using PixelTypes = ti_test::ListTypes<ti::tables::PixelTypes>;
+using LegacyTypes = ti_test::ListTypes<ti::tables::LegacyTypes>;
+using ByteLegacyTypes = ti_test::ListTypes<ti::tables::ByteLegacyTypes>;
 
 using LayerTest = ti_test::StandInTest;
 

@@ -24,7 +24,7 @@ TYPED_TEST_SUITE(ByteRecords, ByteLegacyTypes);
 
 TYPED_TEST(LegacyRecords, OwnerAsTheCCalls) {
     using R = TypeParam;
-    using Ops = ti::detail::Legacy<R>;
+    using Ops = ti::tables::Legacy<R>;
     const csIRegion region{3, -2, 11, 5};
     ti::Image<R> image = ti::Image<R>::createReg(region);
     R* c = Ops::CreateReg(&region);
@@ -69,9 +69,32 @@ TYPED_TEST(LegacyRecords, ReferencesBorrowAndCopyTheirClientData) {
     EXPECT_NE(owner.cGet(0, 0), owner.cGet(1, 1));
 }
 
-TYPED_TEST(ByteRecords, MadeOverTheCallersPixels) {
+// copyOf makes a record of its own rows: the pitch of Create for the
+// source's width, not the source's pitch; region, pixels and client data
+// copied.
+TYPED_TEST(LegacyRecords, CopiesHaveThePitchOfCreate) {
     using R = TypeParam;
     using P = typename ti::detail::Legacy<R>::Pixel;
+    ti::Image<R> owner = ti::Image<R>::create(40, 6);
+    owner.set(P(0));
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 40; ++x) owner.cPut(x, y, P((x + y) & 1));
+    }
+    owner.setClientZScale(3.5f);
+    const ti::ImageRef<R> window = ti::ImageRef<R>::window(owner, csIRegion{3, 1, 11, 4});
+    const ti::Image<R> copy = ti::Image<R>::copyOf(window);
+    EXPECT_EQ(copy.pitch(), ti::Image<R>::create(11, 4).pitch());
+    EXPECT_NE(copy.pitch(), window.pitch());
+    EXPECT_TRUE(sameBytes(copy.region(), window.region()));
+    EXPECT_EQ(copy.clientZScale(), 3.5f);
+    for (int y = 1; y < 5; ++y) {
+        for (int x = 3; x < 14; ++x) EXPECT_EQ(copy.cGet(x, y), window.cGet(x, y)) << x << ", " << y;
+    }
+}
+
+TYPED_TEST(ByteRecords, MadeOverTheCallersPixels) {
+    using R = TypeParam;
+    using P = typename ti::tables::Legacy<R>::Pixel;
     std::vector<P> pixels(5 * 4);
     ti::ImageRef<R> ref = ti::ImageRef<R>::make(4, 4, int(5 * sizeof(P)), pixels.data());
     ref.set(P(3));
@@ -80,6 +103,48 @@ TYPED_TEST(ByteRecords, MadeOverTheCallersPixels) {
     EXPECT_EQ(pixels[0], P(9));
     EXPECT_EQ(pixels[4], P(0)) << "past the width: no pixel of the record";
     EXPECT_EQ(ref.cGet(2, 2), P(3));
+}
+
+// Masks packed into and unpacked from binary windows at every start bit and
+// widths across the 8- and 16-pixel steps, against the exported pixel calls:
+// the region's bits follow the mask (any non-zero byte is 1), the bits
+// around the region keep theirs.
+TEST_F(LayerTest, BinaryMasksPackAndUnpackAsThePixelCalls) {
+    ti::Image<csBImage> whole = ti::Image<csBImage>::create(70, 3);
+    for (int x0 = 0; x0 < 9; ++x0) {
+        for (int width : {0, 1, 7, 8, 9, 15, 16, 17, 23, 24, 40, 61 - x0}) {
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 70; ++x) whole.cPut(x, y, static_cast<uint8_t>((x * 7 + y) % 3 == 0));
+            }
+            const csIRegion region{x0, 1, width, 2};
+            ti::ImageRef<csBImage> part = ti::ImageRef<csBImage>::window(whole, region);
+            const std::ptrdiff_t maskPitch = width + 3;
+            std::vector<uint8_t> mask(static_cast<std::size_t>(2 * maskPitch));
+            for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<uint8_t>((i * 37 + 11) % 5 * 60);
+            std::vector<int> before;
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 70; ++x) before.push_back(whole.cGet(x, y));
+            }
+            part.packMask(mask.data(), maskPitch);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 70; ++x) {
+                    const bool inside = y >= 1 && x >= x0 && x < x0 + width;
+                    const int want = inside ? int(mask[std::size_t((y - 1) * maskPitch + x - x0)] != 0)
+                                            : before[std::size_t(y * 70 + x)];
+                    ASSERT_EQ(whole.cGet(x, y), want)
+                        << "x0 " << x0 << ", width " << width << ", (" << x << ", " << y << ")";
+                }
+            }
+            std::vector<uint8_t> out(static_cast<std::size_t>(2 * maskPitch), 9);
+            part.unpackMask(out.data(), maskPitch);
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < maskPitch; ++x) {
+                    const uint8_t want = x < width ? uint8_t(whole.cGet(x0 + x, 1 + y)) : uint8_t(9);
+                    ASSERT_EQ(out[std::size_t(y * maskPitch + x)], want) << "x0 " << x0 << ", width " << width;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LayerTest, ViewBridgesAsTheCCalls) {
@@ -100,6 +165,21 @@ TEST_F(LayerTest, ViewBridgesAsTheCCalls) {
     EXPECT_EQ(entire.width(), 12);
     const ti::ImageRef<csUSImage> wide = ti::toLegacy(ti::View<std::uint16_t>::alloc(3, 3));
     EXPECT_EQ(wide.pitch(), 6);
+}
+
+// A window of a bridged reference points at the client data held in that
+// reference, so the reference must outlive it; a clone holds a copy of its
+// own and needs only the view.
+TEST_F(LayerTest, WindowsOfABridgedReferenceShareItsClientData) {
+    const ti::View<std::uint16_t> view = ti::View<std::uint16_t>::alloc(10, 7, 13);
+    const ti::ImageRef<csUSImage> ref = ti::toLegacy(view);
+    const ti::ImageRef<csUSImage> window = ti::ImageRef<csUSImage>::window(ref, csIRegion{1, 1, 3, 1});
+    EXPECT_EQ(&window.clientData(), &ref.clientData());
+    EXPECT_EQ(window.get()->clientData, ref.get()->clientData);
+    const ti::ImageRef<csUSImage> clone = ti::ImageRef<csUSImage>::clone(ref);
+    EXPECT_NE(&clone.clientData(), &ref.clientData());
+    EXPECT_EQ(clone.get()->clientData, &clone.clientData());
+    EXPECT_TRUE(sameBytes(clone.clientData(), ref.clientData()));
 }
 
 TEST_F(LayerTest, WindowBridgesAsTheCCalls) {

@@ -146,6 +146,53 @@ TYPED_TEST(TypedViews, TransformsAsTheCCalls) {
     EXPECT_DOUBLE_EQ(third.getLinearImageFromClientXform()[0], 0.0);
 }
 
+// Points, arrays of points, the inverse, perspective handles and sharing of
+// a transform handle, against the math library's own calls.
+TEST_F(LayerTest, XformHandlesMapAndInvertAsTheCCalls) {
+    const ti::Xform x(ti::Linear(cmath_xformLinear{{3, -2, 2, 1, 0, 4}}));
+    double cx = 0, cy = 0;
+    ASSERT_EQ(cmath_xformPtrhConst_map(x.c(), 1.5, -2, &cx, &cy), 0);
+    const ti::Xform::Point p = x.map({1.5, -2});
+    EXPECT_DOUBLE_EQ(p.x, cx);
+    EXPECT_DOUBLE_EQ(p.y, cy);
+    const double in[6] = {0, 0, 1.5, -2, -7, 9};
+    double out[6] = {};
+    x.map(in, out, 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(cmath_xformPtrhConst_map(x.c(), in[2 * i], in[2 * i + 1], &cx, &cy), 0);
+        EXPECT_DOUBLE_EQ(out[2 * i], cx);
+        EXPECT_DOUBLE_EQ(out[2 * i + 1], cy);
+    }
+    const ti::Xform back = x.inverse();
+    const ti::Xform::Point q = back.map(p);
+    EXPECT_NEAR(q.x, 1.5, 1e-12);
+    EXPECT_NEAR(q.y, -2, 1e-12);
+    EXPECT_FALSE(back.shares(x));
+    const ti::Xform twin = x;
+    EXPECT_TRUE(twin.shares(x));
+    try {
+        (void)ti::Xform(ti::Linear(cmath_xformLinear{{1, 1, 0, 0, 0, 0}})).inverse();
+        ADD_FAILURE() << "a singular transform has no inverse";
+    } catch (const ti::Error& e) {
+        EXPECT_EQ(e.status(), CMATH_STATUS_SINGULAR);
+    }
+    // w = x: the points of x = 0 go to infinity; the points before one are mapped.
+    const double m[9] = {1, 0, 0, 0, 1, 0, 1, 0, 0};
+    const ti::Xform persp = ti::Xform::perspective(m);
+    EXPECT_FALSE(persp.isLinear());
+    EXPECT_DOUBLE_EQ(persp.map({2, 4}).y, 2.0);
+    const double edge[4] = {2, 4, 0, 1};
+    double mapped[4] = {-1, -1, -1, -1};
+    try {
+        persp.map(edge, mapped, 2);
+        ADD_FAILURE() << "a point sent to infinity";
+    } catch (const ti::Error& e) {
+        EXPECT_EQ(e.status(), CMATH_STATUS_SINGULAR);
+    }
+    EXPECT_DOUBLE_EQ(mapped[0], 1.0);
+    EXPECT_DOUBLE_EQ(mapped[2], -1.0) << "not written";
+}
+
 TYPED_TEST(TypedViews, GcrOfViewsAsTheCCall) {
     using P = TypeParam;
     ti::View<P> a = ti::View<P>::alloc(16, 8);

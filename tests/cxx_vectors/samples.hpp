@@ -30,7 +30,7 @@ public:
             EXPECT_EQ(cimg_image_constructAlloc(&untyped, n, 2, n, 1), 0);
             std::memcpy(&e_, &untyped, sizeof e_);
         } else if constexpr (F::kKind == Kind::WINDOW) {
-            EXPECT_EQ(F::recordUnbound(&e_), 0);
+            EXPECT_EQ(F::initUnbound(&e_), 0);
             e_.width = n;
         } else {
             EXPECT_EQ(cstd_vector_cimg_image8Const_construct(&e_, n), 0);
@@ -76,10 +76,10 @@ std::vector<int32_t> cTags(const typename F::Plain* v) {
     if (v == nullptr) {
         return tags;
     }
-    EXPECT_EQ(F::plain_getSizeIntPtr(v, &size), 0);
+    EXPECT_EQ(F::PlainOps::op_getSizeIntPtr(v, &size), 0);
     for (intptr_t i = 0; i < size; ++i) {
         const typename F::Element* e = nullptr;
-        EXPECT_EQ(F::plain_getElementConst(v, i, &e), 0);
+        EXPECT_EQ(F::PlainOps::op_getElementConst(v, i, &e), 0);
         tags.push_back(tagOf<F>(*e));
     }
     return tags;
@@ -129,8 +129,6 @@ private:
     int64_t start_;
 };
 
-#define TI_CXX_VECTORS_FAMILY(T, E, S, KIND) , vector_families::Family_##T
-using Families = TableTypes<void TI_ELEMENT_TYPES(TI_CXX_VECTORS_FAMILY)>;
-#undef TI_CXX_VECTORS_FAMILY
+using Families = ListTypes<ti::tables::ElementTypes::map<vector_families::Family>>;
 
 }  // namespace ti_test::cxx_vectors

@@ -27,7 +27,7 @@ protected:
         }
         const E* first = nullptr;
         int32_t size = -1;
-        EXPECT_EQ(F::shareable_getBeginSizeConst(s.c(), &first, &size), 0);
+        EXPECT_EQ(F::ShareableOps::op_getBeginSizeConst(s.c(), &first, &size), 0);
         for (int32_t i = 0; i < size; ++i) {
             found.push_back(tagOf<F>(first[i]));
         }
@@ -101,7 +101,7 @@ TYPED_TEST(CxxShareableVector, MovesCallNothingAndTheNameIsTheTypes) {
 
     EXPECT_EQ(std::u16string_view(TestFixture::S::typeName()), F::kTypeName);
     void* found = nullptr;
-    ASSERT_EQ(F::shareable_queryInterfaceByTypename(other.c(), TestFixture::S::typeName(), &found), 0);
+    ASSERT_EQ(F::ShareableOps::op_queryInterfaceByTypename(other.c(), TestFixture::S::typeName(), &found), 0);
     EXPECT_EQ(found, other.c()) << "the name is the object's identity";
 }
 

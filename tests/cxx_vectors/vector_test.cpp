@@ -54,7 +54,7 @@ TYPED_TEST(CxxVector, PushBackCopiesThroughTheTableAndReadsBack) {
     EXPECT_EQ(tags<F>(v), (std::vector<int32_t>{3, 5, 3}));
     for (std::size_t i = 0; i < v.size(); ++i) {
         const typename F::Element* e = nullptr;
-        ASSERT_EQ(F::plain_getElementConst(std::as_const(v).c(), static_cast<intptr_t>(i), &e), 0);
+        ASSERT_EQ(F::PlainOps::op_getElementConst(std::as_const(v).c(), static_cast<intptr_t>(i), &e), 0);
         EXPECT_EQ(&v[i], e) << "operator[] is the C vector's element " << i;
         EXPECT_EQ(&std::as_const(v).at(i), e);
     }
@@ -100,7 +100,7 @@ TYPED_TEST(CxxVector, InsertEraseResizeClearReserve) {
     EXPECT_TRUE(v.empty());
     EXPECT_GE(v.capacity(), 40u) << "clear keeps the storage";
     intptr_t capacity = 0;
-    EXPECT_EQ(F::plain_getCapacity(std::as_const(v).c(), &capacity), 0);
+    EXPECT_EQ(F::PlainOps::op_getCapacity(std::as_const(v).c(), &capacity), 0);
     EXPECT_EQ(static_cast<std::size_t>(capacity), v.capacity());
 }
 

@@ -11,19 +11,18 @@
 
 #include "support/fixture.hpp"
 #include "support/table_types.hpp"
-#include "legacy/api_by_type.hpp"
+#include "typedimage/tables.hpp"
 #include "typedimage/legacy.def"
 #include "typedimage/legacy.h"
 
 namespace legacy_test {
 
-using ti::legacy::Api;
+template <class R>
+using Api = ti::tables::Legacy<R>;
 
 // The record types of the tables: the byte-addressed ones, and all.
-#define LEGACY_TEST_TYPE(KIND, R, P, A, CODE, C) , R
-using ByteTypes = ti_test::TableTypes<void TI_LEGACY_EACH_BYTES_TYPE(LEGACY_TEST_TYPE, )>;
-using AllTypes = ti_test::TableTypes<void TI_LEGACY_EACH_TYPE(LEGACY_TEST_TYPE, )>;
-#undef LEGACY_TEST_TYPE
+using ByteTypes = ti_test::ListTypes<ti::tables::ByteLegacyTypes>;
+using AllTypes = ti_test::ListTypes<ti::tables::LegacyTypes>;
 
 struct TypeNames {
     template <class R>

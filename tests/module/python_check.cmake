@@ -11,7 +11,8 @@
 # The environment a sanitized extension needs in the interpreter, appended
 # to the list `var`: the AddressSanitizer runtime first, and libstdc++, so
 # that the runtime finds the C++ exception functions it intercepts (the
-# interpreter itself does not load them). Also used by python_checks.cmake.
+# interpreter itself does not load them); a request of a size no block can
+# have fails as it does outside the sanitizer. Also used by python_checks.cmake.
 function(ti_python_sanitizer_env cxx var)
   set(preload "")
   foreach(lib libasan.so libstdc++.so)
@@ -19,7 +20,7 @@ function(ti_python_sanitizer_env cxx var)
     list(APPEND preload ${path})
   endforeach()
   list(JOIN preload ":" preload)
-  set(${var} ${${var}} LD_PRELOAD=${preload} ASAN_OPTIONS=detect_leaks=0 PARENT_SCOPE)
+  set(${var} ${${var}} LD_PRELOAD=${preload} ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 PARENT_SCOPE)
 endfunction()
 
 function(ti_check_python site_dir lib_dir test_dir)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "typedimage/typedimage.hpp"
+#include "typedimage/vectors.def"
 
 #define TI_LAYER_VECTORS(T, E, S, KIND) \
     template class ti::Vector<E>;       \

@@ -21,6 +21,7 @@
 #include "typedimage/views.def"
 #include "typedimage/legacy.def"
 #include "typedimage/vectors.def"
+#include "typedimage/tables.hpp"
 
 namespace ti_reliability {
 
@@ -33,51 +34,31 @@ struct Outcome {
 };
 
 // Record types recognised by their pointee type.
+namespace tables = ti::tables;
+template <class P>
+using ConstViewOf = typename tables::Family<P>::ConstView;
+template <class P>
+using ViewOf = typename tables::Family<P>::View;
+template <class P>
+using ConstWindowOf = typename tables::Family<P>::ConstWindow;
+template <class P>
+using WindowOf = typename tables::Family<P>::Window;
+template <class E>
+using PlainOf = typename tables::Vector<E>::Plain;
+template <class E>
+using ShareableOf = typename tables::Vector<E>::Shareable;
 template <class T>
-struct IsView : std::false_type {};
+struct IsView : std::bool_constant<tables::FamilyPixelTypes::map<ConstViewOf>::contains<T> ||
+                                   tables::FamilyPixelTypes::map<ViewOf>::contains<T>> {};
 template <class T>
-struct IsWindow : std::false_type {};
-template <>
-struct IsView<cimg_imageConst> : std::true_type {};
-template <>
-struct IsView<cimg_image> : std::true_type {};
-template <>
-struct IsWindow<cimg_windowConst> : std::true_type {};
-template <>
-struct IsWindow<cimg_window> : std::true_type {};
-#define TI_REL_RECORD_TRAITS(T)                                 \
-    template <>                                                 \
-    struct IsView<cimg_image##T##Const> : std::true_type {};    \
-    template <>                                                 \
-    struct IsView<cimg_image##T> : std::true_type {};           \
-    template <>                                                 \
-    struct IsWindow<cimg_window##T##Const> : std::true_type {}; \
-    template <>                                                 \
-    struct IsWindow<cimg_window##T> : std::true_type {};
-TI_PIXEL_TYPES(TI_REL_RECORD_TRAITS)
-#undef TI_REL_RECORD_TRAITS
-
+struct IsWindow : std::bool_constant<tables::FamilyPixelTypes::map<ConstWindowOf>::contains<T> ||
+                                     tables::FamilyPixelTypes::map<WindowOf>::contains<T>> {};
 template <class T>
-struct IsPlainVector : std::false_type {};
+struct IsPlainVector : std::bool_constant<tables::ElementTypes::map<PlainOf>::contains<T>> {};
 template <class T>
-struct IsShareableVector : std::false_type {};
+struct IsShareableVector : std::bool_constant<tables::ElementTypes::map<ShareableOf>::contains<T>> {};
 template <class T>
-struct IsLegacyRecord : std::false_type {};
-#define TI_REL_VECTOR_TRAITS(T, E, S, KIND)                    \
-    template <>                                                \
-    struct IsPlainVector<cstd_vector_##T> : std::true_type {}; \
-    template <>                                                \
-    struct IsShareableVector<cstd_vector_##T##Shareable> : std::true_type {};
-TI_ELEMENT_TYPES(TI_REL_VECTOR_TRAITS)
-#undef TI_REL_VECTOR_TRAITS
-#define TI_REL_LEGACY_TRAITS(R, P, CODE) \
-    template <>                          \
-    struct IsLegacyRecord<R> : std::true_type {};
-TI_LEGACY_TYPES(TI_REL_LEGACY_TRAITS)
-TI_BINARY_TYPES(TI_REL_LEGACY_TRAITS)
-#undef TI_REL_LEGACY_TRAITS
-template <>
-struct IsLegacyRecord<csVImage> : std::true_type {};
+struct IsLegacyRecord : std::bool_constant<tables::LegacyTypes::contains<T> || std::is_same_v<T, csVImage>> {};
 
 template <class P>
 using Pointee = std::remove_cv_t<std::remove_pointer_t<P>>;

@@ -1,18 +1,14 @@
-// GoogleTest type lists made from the name tables: a table macro whose row
-// macro gives ", Type" yields "void, A, B, ..."; TableTypes drops the void.
+// GoogleTest type lists made from the lists of typedimage/tables.hpp:
+// ListTypes<ti::tables::PixelTypes> is ::testing::Types<uint8_t, ...>.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "typedimage/tables.hpp"
+
 namespace ti_test {
 
-template <class First, class... Listed>
-struct TableTypesOf {
-    using Types = ::testing::Types<Listed...>;
-};
-
-// TableTypes<void TI_SOME_TABLE(ROW)> with ROW(...) giving ", Type".
-template <class... Listed>
-using TableTypes = typename TableTypesOf<Listed...>::Types;
+template <class List>
+using ListTypes = typename List::template apply<::testing::Types>;
 
 }  // namespace ti_test

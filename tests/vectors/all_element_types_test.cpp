@@ -58,7 +58,7 @@ TYPED_TEST(AllElementTypes, ForwardersReachTheirEngineOperation) {
         EXPECT_EQ(op.call(), -1234) << op.name;
         EXPECT_EQ(csys_test_callCount(op.engineOp), 1) << op.name;
     }
-    EXPECT_EQ(TypeParam::entry_referTo(), 0);
+    EXPECT_EQ(TypeParam::ShareableOps::entry_referTo(), 0);
 }
 
 }  // namespace

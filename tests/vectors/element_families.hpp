@@ -1,6 +1,6 @@
 // The thirteen element types as typed-test families: the shared families of
 // support/vector_families.hpp, each with the module's element method table
-// of its row and its forwarding operations as constant cases.
+// of its type and its forwarding operations as constant cases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,20 +42,27 @@ struct ForwardingOp {
 #define TI_TEST_FORWARD(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
     TI_TEST_FORWARD_##KIND(NAME, FAMILY, name, target)
 
-// Each family of the shared list, with its element method table and its
-// forwarding operations as constant cases.
-#define TI_TEST_FAMILY(T, E, S, KIND)                                                                        \
-    struct Family_##T : vector_families::Family_##T {                                                        \
-        static const cstd_vectorVtable* table() { return TI_ELEMENT_TABLE(T); }                              \
+// The forwarding operations of each element type's plain and shareable
+// families, as constant cases.
+template <class E>
+struct Forwarding;
+#define TI_TEST_FORWARDING(T, E, S, KIND)                                                                    \
+    template <>                                                                                              \
+    struct Forwarding<E> {                                                                                   \
         static std::span<const ForwardingOp> forwardingOps() {                                               \
             static constexpr ForwardingOp ops[] = {TI_VECTOR_FAMILY_OPS(                                     \
                 plain, T, E, S, TI_TEST_FORWARD) TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_TEST_FORWARD)}; \
             return ops;                                                                                      \
         }                                                                                                    \
     };
-TI_ELEMENT_TYPES(TI_TEST_FAMILY)
+TI_ELEMENT_TYPES(TI_TEST_FORWARDING)
 
-#define TI_TEST_FAMILY_NAME(T, E, S, KIND) , Family_##T
-using Families = TableTypes<void TI_ELEMENT_TYPES(TI_TEST_FAMILY_NAME)>;
+// Each family of the shared list, with its element method table and its
+// forwarding operations.
+template <class E>
+struct Family : vector_families::Family<E>, Forwarding<E> {
+    static const cstd_vectorVtable* table() { return ti::vectors::elementTableOf<E>(); }
+};
+using Families = ListTypes<ti::tables::ElementTypes::map<Family>>;
 
 }  // namespace ti_test::element_types

@@ -72,55 +72,56 @@ TYPED_TEST(AllElementTypeHeaps, HeapVectorsHoldTheRowsElements) {
     const char* copy = F::kSlots[1];
 
     typename F::Plain* v = nullptr;
-    ASSERT_EQ(F::plain_new(&v), 0);
+    ASSERT_EQ(F::PlainOps::op_new(&v), 0);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->engine_.vtable_, F::table());
     EXPECT_EQ(v->engine_.elementSize_, F::kElementSize);
 
     ti_test::CallDelta pushed({construct, copy ? copy : construct});
-    ASSERT_EQ(F::plain_pushBack(v, sample.get()), 0);
-    ASSERT_EQ(F::plain_resize(v, 3), 0);
+    ASSERT_EQ(F::PlainOps::op_pushBack(v, sample.get()), 0);
+    ASSERT_EQ(F::PlainOps::op_resize(v, 3), 0);
     if (copy != nullptr) {
         EXPECT_EQ(pushed(copy), 1);
     }
     EXPECT_EQ(pushed(construct), 2);
     const typename F::Element* first = nullptr;
-    ASSERT_EQ(F::plain_getElementConst(v, 0, &first), 0);
+    ASSERT_EQ(F::PlainOps::op_getElementConst(v, 0, &first), 0);
     EXPECT_TRUE(sample.sameAs(first));
 
     typename F::Plain* clone = nullptr;
-    ASSERT_EQ(F::plain_newClone(&clone, v), 0);
+    ASSERT_EQ(F::PlainOps::op_newClone(&clone, v), 0);
     int32_t size = -1;
-    ASSERT_EQ(F::plain_getSize(clone, &size), 0);
+    ASSERT_EQ(F::PlainOps::op_getSize(clone, &size), 0);
     EXPECT_EQ(size, 3);
-    ASSERT_EQ(F::plain_getElementConst(clone, 0, &first), 0);
+    ASSERT_EQ(F::PlainOps::op_getElementConst(clone, 0, &first), 0);
     EXPECT_TRUE(sample.sameAs(first));
-    EXPECT_EQ(F::plain_delete(&clone), 0);
-    EXPECT_EQ(F::plain_delete(&v), 0);
+    EXPECT_EQ(F::PlainOps::op_delete(&clone), 0);
+    EXPECT_EQ(F::PlainOps::op_delete(&v), 0);
     EXPECT_EQ(v, nullptr);
 
     typename F::Shareable* s = nullptr;
-    ASSERT_EQ(F::shareable_new(&s), 0);
+    ASSERT_EQ(F::ShareableOps::op_new(&s), 0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->engine_.elements_.vtable_, F::table());
     EXPECT_EQ(s->engine_.elements_.elementSize_, F::kElementSize);
-    ASSERT_EQ(F::shareable_pushBack(s, sample.get()), 0);
+    ASSERT_EQ(F::ShareableOps::op_pushBack(s, sample.get()), 0);
     typename F::Shareable* shared = nullptr;
-    ASSERT_EQ(F::shareable_newClone(&shared, s), 0);
-    ASSERT_EQ(F::shareable_getSize(shared, &size), 0);
+    ASSERT_EQ(F::ShareableOps::op_newClone(&shared, s), 0);
+    ASSERT_EQ(F::ShareableOps::op_getSize(shared, &size), 0);
     EXPECT_EQ(size, 1);
 
     const cstd_utf16* name = nullptr;
-    EXPECT_EQ(s->engine_.interface_->getTypename, F::entry_getTypename);
-    EXPECT_EQ(s->engine_.interface_->queryInterfaceByTypename, F::entry_queryInterfaceByTypenameFinal);
+    EXPECT_EQ(s->engine_.interface_->getTypename, F::ShareableOps::entry_getTypename);
+    EXPECT_EQ(s->engine_.interface_->queryInterfaceByTypename,
+              F::ShareableOps::entry_queryInterfaceByTypenameFinal);
     ASSERT_EQ(s->engine_.interface_->getTypename(TI_ENGINE(s), &name), 0);
     EXPECT_EQ(std::u16string_view(name), F::kTypeName);
     void* found = nullptr;
-    EXPECT_EQ(F::shareable_queryInterfaceByTypename(shared, name, &found), 0);
+    EXPECT_EQ(F::ShareableOps::op_queryInterfaceByTypename(shared, name, &found), 0);
     EXPECT_EQ(found, shared);
     EXPECT_EQ(csys_test_callCount("cstd_vectorShareable_queryInterfaceByTypename"), 0);
-    EXPECT_EQ(F::shareable_delete(&shared), 0);
-    EXPECT_EQ(F::shareable_delete(&s), 0);
+    EXPECT_EQ(F::ShareableOps::op_delete(&shared), 0);
+    EXPECT_EQ(F::ShareableOps::op_delete(&s), 0);
     EXPECT_EQ(s, nullptr);
 }
 

@@ -12,8 +12,8 @@
 
 #include <system_error>
 
-#include "typedimage/bridges.def"
 #include "typedimage/bridges.h"
+#include "typedimage/tables.hpp"
 #include "typedimage/cxx/legacy.hpp"
 #include "typedimage/cxx/status.hpp"
 #include "typedimage/cxx/views.hpp"
@@ -22,49 +22,16 @@ namespace ti {
 
 namespace detail {
 
-/// The legacy record type of a view's pixel type (ViewBridge<P>::Legacy)
-/// and of a legacy record's window (LegacyWindow<L>::Pixel), stamped with
-/// the bridges themselves from the bridge table.
+// The legacy record type of a view's pixel type (ViewBridge<P>::Legacy)
+// and of a legacy record's window (LegacyWindow<L>::Pixel), with the
+// bridges themselves, from the bridge table.
 template <class P>
-struct ViewBridge;
+using ViewBridge = tables::ViewBridge<P>;
 template <class P>
-struct EntireBridge;
+using EntireBridge = tables::EntireBridge<P>;
 template <class L>
-struct LegacyWindow;
-
-#define TI_CXX_BRIDGE_view(NAME, KIND, L, T, SIZE, params)                                     \
-    template <>                                                                                \
-    struct ViewBridge<TI_CXX_PIXEL_##T> {                                                      \
-        using Legacy = L;                                                                      \
-        static ti_status run(const cimg_image##T##Const* view, L* image, csClientData* data) { \
-            return NAME(view, image, data);                                                    \
-        }                                                                                      \
-    };
-#define TI_CXX_BRIDGE_entire(NAME, KIND, L, T, SIZE, params)                                   \
-    template <>                                                                                \
-    struct EntireBridge<TI_CXX_PIXEL_##T> {                                                    \
-        using Legacy = L;                                                                      \
-        static ti_status run(const cimg_image##T##Const* view, L* image, csClientData* data) { \
-            return NAME(view, image, data);                                                    \
-        }                                                                                      \
-    };
-#define TI_CXX_BRIDGE_window(NAME, KIND, L, T, SIZE, params)                           \
-    inline ti_status windowBridge(const cimg_windowConst* window, L* image) noexcept { \
-        return NAME(window, image);                                                    \
-    }
-#define TI_CXX_BRIDGE_legacy(NAME, KIND, L, T, SIZE, params)                                                \
-    template <>                                                                                             \
-    struct LegacyWindow<L> {                                                                                \
-        using Pixel = TI_CXX_PIXEL_##T;                                                                     \
-        static ti_status run(const L* image, cimg_window##T##Const* window) { return NAME(image, window); } \
-    };
-#define TI_CXX_BRIDGE(NAME, KIND, L, T, SIZE, params) TI_CXX_BRIDGE_##KIND(NAME, KIND, L, T, SIZE, params)
-TI_BRIDGE_EACH(TI_CXX_BRIDGE)
-#undef TI_CXX_BRIDGE
-#undef TI_CXX_BRIDGE_legacy
-#undef TI_CXX_BRIDGE_window
-#undef TI_CXX_BRIDGE_entire
-#undef TI_CXX_BRIDGE_view
+using LegacyWindow = tables::LegacyWindow<L>;
+using tables::windowBridge;
 
 /// Fills a reference's record and client-data storage.
 struct RefAccess {

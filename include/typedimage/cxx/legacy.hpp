@@ -13,14 +13,20 @@
 #ifndef TYPEDIMAGE_CXX_LEGACY_HPP
 #define TYPEDIMAGE_CXX_LEGACY_HPP
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
 #include "typedimage/cxx/status.hpp"
-#include "typedimage/legacy.def"
 #include "typedimage/legacy.h"
+#include "typedimage/tables.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ti {
 
@@ -31,36 +37,11 @@ class ImageRef;
 
 namespace detail {
 
-/// The exported operations of record type R under their short names
-/// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
-/// address types, type code and name, stamped from the legacy table. The
-/// module's own sources, tests and benchmarks use the same table.
+// The exported operations of record type R under their short names
+// (Legacy<csImage>::Set is csImageSet), its null record (null()), pixel and
+// address types, type code and name, from the legacy table.
 template <class R>
-struct Legacy;
-
-#define TI_CXX_LEGACY_OP(NAME, KIND, R, P, A, ret, Name, params, args) \
-    static ret Name params noexcept { return NAME args; }
-#define TI_CXX_LEGACY_NULL(NAME, R) \
-    static const R& null() noexcept { return NAME; }
-#define TI_CXX_LEGACY_PIXEL_SIZE_bytes(P) static constexpr int64_t kPixelSize = sizeof(P);
-#define TI_CXX_LEGACY_PIXEL_SIZE_binary(P)
-#define TI_CXX_LEGACY_TYPE(KIND, R, P, A, CODE, C)                                  \
-    template <>                                                                     \
-    struct Legacy<R> {                                                              \
-        using Pixel = P;                                                            \
-        using Addr = A;                                                             \
-        static constexpr bool kBinary = std::is_same_v<A, csBitAddr>;               \
-        static constexpr int kCode = CODE;                                          \
-        TI_CXX_LEGACY_PIXEL_SIZE_##KIND(P) static constexpr const char* kName = #R; \
-        TI_LEGACY_TYPE_NULL(KIND, R, P, A, CODE, TI_CXX_LEGACY_NULL)                \
-        TI_LEGACY_TYPE_OPS(KIND, R, P, A, CODE, TI_CXX_LEGACY_OP)                   \
-    };
-TI_LEGACY_EACH_TYPE(TI_CXX_LEGACY_TYPE, )
-#undef TI_CXX_LEGACY_TYPE
-#undef TI_CXX_LEGACY_PIXEL_SIZE_binary
-#undef TI_CXX_LEGACY_PIXEL_SIZE_bytes
-#undef TI_CXX_LEGACY_NULL
-#undef TI_CXX_LEGACY_OP
+using Legacy = tables::Legacy<R>;
 
 /// Every legacy record begins with the generic handle's fields, and the
 /// records are may_alias: the one conversion the layer makes for the user.
@@ -85,6 +66,103 @@ inline R* made(R* record, std::error_code& ec) noexcept {
     return record;
 }
 
+/// The rows of a binary record as bits, least significant first: one row
+/// of n pixels from bit `bit` of the byte at `row`, to and from one byte a
+/// pixel. packRow sets the row's bits (a byte of mask that is non-zero is
+/// 1) and keeps the other bits of its first and last byte; unpackRow
+/// writes 0 or 1 a pixel. Whole bytes go eight or sixteen pixels at a time.
+/// setRowBit sets or clears one bit of a byte.
+inline void setRowBit(uint8_t* byte, unsigned bit, bool on) noexcept {
+    const unsigned mask = 1u << bit;
+    *byte = static_cast<uint8_t>(on ? (*byte | mask) : (*byte & ~mask));
+}
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#define TI_CXX_LITTLE_ENDIAN 1
+#else
+#define TI_CXX_LITTLE_ENDIAN 0
+#endif
+
+/// Packs n bytes of mask into the row's bits from bit `bit` of row[0].
+inline void packRow(const uint8_t* mask, std::size_t n, uint8_t* row, unsigned bit) noexcept {
+    std::size_t i = 0;
+    for (; bit != 0 && i < n; ++i) {
+        setRowBit(row, bit, mask[i] != 0);
+        if (++bit == 8) {
+            bit = 0;
+            ++row;
+        }
+    }
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16, row += 2) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i));
+        const unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        row[0] = static_cast<uint8_t>(bits);
+        row[1] = static_cast<uint8_t>(bits >> 8);
+    }
+#endif
+#if TI_CXX_LITTLE_ENDIAN
+    for (; i + 8 <= n; i += 8, ++row) {
+        uint64_t v = 0;
+        std::memcpy(&v, mask + i, sizeof v);
+        // The top bit of each byte that is non-zero, gathered into the top byte.
+        v = (((v & 0x7F7F7F7F7F7F7F7Fu) + 0x7F7F7F7F7F7F7F7Fu) | v) & 0x8080808080808080u;
+        *row = static_cast<uint8_t>(((v >> 7) * 0x0102040810204080u) >> 56);
+    }
+#endif
+    for (; i < n; ++i) {
+        setRowBit(row, bit, mask[i] != 0);
+        if (++bit == 8) {
+            bit = 0;
+            ++row;
+        }
+    }
+}
+
+/// Eight pixels of one byte as eight bytes of 0 or 1, in memory order.
+struct ByteBits {
+    /// The eight bytes of byte value b, in memory order of a little-endian load.
+    uint64_t of[256];
+};
+/// The table of ByteBits, made at compile time.
+constexpr ByteBits makeByteBits() noexcept {
+    ByteBits t{};
+    for (unsigned b = 0; b < 256; ++b) {
+        uint64_t x = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+            if (((b >> i) & 1u) != 0) x |= uint64_t{1} << (8 * i);
+        }
+        t.of[b] = x;
+    }
+    return t;
+}
+/// ByteBits of every byte value.
+inline constexpr ByteBits kByteBits = makeByteBits();
+
+/// Unpacks n pixels of the row from bit `bit` of row[0] into n bytes of out.
+inline void unpackRow(const uint8_t* row, unsigned bit, std::size_t n, uint8_t* out) noexcept {
+    std::size_t i = 0;
+    for (; bit != 0 && i < n; ++i) {
+        out[i] = static_cast<uint8_t>((*row >> bit) & 1u);
+        if (++bit == 8) {
+            bit = 0;
+            ++row;
+        }
+    }
+#if TI_CXX_LITTLE_ENDIAN
+    for (; i + 8 <= n; i += 8, ++row) std::memcpy(out + i, &kByteBits.of[*row], 8);
+#endif
+    for (; i < n; ++i) {
+        out[i] = static_cast<uint8_t>((*row >> bit) & 1u);
+        if (++bit == 8) {
+            bit = 0;
+            ++row;
+        }
+    }
+}
+#undef TI_CXX_LITTLE_ENDIAN
+
 struct RefAccess;
 
 /// The operations an owner and a reference share, over Derived::get().
@@ -93,29 +171,45 @@ class LegacyAccess {
     using Ops = Legacy<R>;
 
 public:
+    /// The C record type.
     using record_type = R;
+    /// The pixel value type of cGet, cPut, set.
     using pixel_type = typename Ops::Pixel;
+    /// The type of a pixel address (a pointer; csBitAddr for csBImage).
     using address_type = typename Ops::Addr;
     /// The type code (0 csImage, 1 csSImage, 2 csLImage, 3 csFImage, 4 csBImage,
     /// 8 csUSImage, 9 csULImage).
     static constexpr int kTypeCode = Ops::kCode;
 
+    /// The width of the region in pixels (Width).
     int width() const noexcept { return Ops::Width(record()); }
+    /// The height of the region in pixels (Height).
     int height() const noexcept { return Ops::Height(record()); }
+    /// The first x of the region (X0).
     int x0() const noexcept { return Ops::X0(record()); }
+    /// The first y of the region (Y0).
     int y0() const noexcept { return Ops::Y0(record()); }
+    /// The distance between two row starts, in bytes (Pitch).
     int pitch() const noexcept { return Ops::Pitch(record()); }
+    /// The x of the region's centre (GetCenterX).
     int getCenterX() const noexcept { return Ops::GetCenterX(record()); }
+    /// The y of the region's centre (GetCenterY).
     int getCenterY() const noexcept { return Ops::GetCenterY(record()); }
+    /// The region: the valid coordinates (Region).
     csIRegion region() const noexcept { return *Ops::Region(const_cast<R*>(record())); }
+    /// Whether (x, y) lies in the region (Within).
     bool within(int x, int y) const noexcept { return Ops::Within(record(), x, y) != 0; }
 
-    /// Pixel access as the C operations: cGet/cPut unchecked, zGet/zPut
-    /// checked against the region.
+    /// Pixel (x, y), unchecked (CGet). Pixel access as the C operations:
+    /// cGet/cPut unchecked, zGet/zPut checked against the region.
     pixel_type cGet(int x, int y) const noexcept { return Ops::CGet(record(), x, y); }
+    /// Writes pixel (x, y), unchecked (CPut).
     void cPut(int x, int y, pixel_type value) noexcept { Ops::CPut(record(), x, y, value); }
+    /// Pixel (x, y), or 0 outside the region (ZGet).
     pixel_type zGet(int x, int y) const noexcept { return Ops::ZGet(record(), x, y); }
+    /// Writes pixel (x, y) when it lies in the region (ZPut).
     void zPut(int x, int y, pixel_type value) noexcept { Ops::ZPut(record(), x, y, value); }
+    /// The address of pixel (x, y), unchecked (PixAddr).
     address_type pixAddr(int x, int y) const noexcept { return Ops::PixAddr(record(), x, y); }
     /// Fills the region (Set).
     void set(pixel_type value) noexcept { Ops::Set(record(), value); }
@@ -128,29 +222,73 @@ public:
     /// into this record (Copy into a target).
     void copyFrom(const R* source) noexcept { Ops::Copy(source, record()); }
 
+    /// Binary records: the region's pixels from a mask of one byte a pixel
+    /// (non-zero is 1), region row y at mask + y * maskPitch bytes; the
+    /// bits outside the region keep their values. An empty region writes
+    /// nothing.
+    template <class Q = R, class = std::enable_if_t<Legacy<Q>::kBinary>>
+    void packMask(const uint8_t* mask, std::ptrdiff_t maskPitch) noexcept {
+        if (width() <= 0) return;
+        const csBitAddr first = pixAddr(x0(), y0());
+        const std::ptrdiff_t rowPitch = pitch();
+        for (int y = 0; y < height(); ++y) {
+            packRow(mask + y * maskPitch, static_cast<std::size_t>(width()), first.byteAddr + y * rowPitch,
+                    static_cast<unsigned>(first.bit));
+        }
+    }
+    /// Binary records: the region's pixels into out, one byte a pixel (0 or
+    /// 1), region row y at out + y * outPitch bytes.
+    template <class Q = R, class = std::enable_if_t<Legacy<Q>::kBinary>>
+    void unpackMask(uint8_t* out, std::ptrdiff_t outPitch) const noexcept {
+        if (width() <= 0) return;
+        const csBitAddr first = pixAddr(x0(), y0());
+        const std::ptrdiff_t rowPitch = pitch();
+        for (int y = 0; y < height(); ++y) {
+            unpackRow(first.byteAddr + y * rowPitch, static_cast<unsigned>(first.bit),
+                      static_cast<std::size_t>(width()), out + y * outPitch);
+        }
+    }
+
     // placement
+    /// Gives the region its first pixel at (x, y); every pixel keeps its address (MoveTo).
     void moveTo(int x, int y) noexcept { Ops::MoveTo(record(), x, y); }
+    /// Moves the region by (dx, dy); every pixel keeps its address (MoveBy).
     void moveBy(int dx, int dy) noexcept { Ops::MoveBy(record(), dx, dy); }
+    /// Moves the region's centre to (cx, cy) (MoveToCenter).
     void moveToCenter(int cx, int cy) noexcept { Ops::MoveToCenter(record(), cx, cy); }
+    /// Moves the first pixel to the centre of roi (MoveToRoi).
     void moveToRoi(const csIRegion& roi) noexcept { Ops::MoveToRoi(record(), &roi); }
+    /// Moves the first pixel to (x, y), the client coordinates along (SetOrigin).
     void setOrigin(int x, int y) noexcept { Ops::SetOrigin(record(), x, y); }
+    /// Moves the region's centre to (0, 0), the client coordinates along (SetOriginCenter).
     void setOriginCenter() noexcept { Ops::SetOriginCenter(record()); }
 
     // client data
+    /// The client data (the defaults for a record without) (ClientData).
     const csClientData& clientData() const noexcept { return *Ops::ClientData(record()); }
+    /// The client coordinates, a transform (ClientCoords).
     const csFXform& clientCoords() const noexcept { return *Ops::ClientCoords(record()); }
+    /// The client z scale (ClientZScale).
     float clientZScale() const noexcept { return Ops::ClientZScale(record()); }
+    /// Sets the client data (SetClientData).
     void setClientData(const csClientData& data) noexcept { Ops::SetClientData(record(), &data); }
+    /// Sets the client coordinates (SetClientCoords).
     void setClientCoords(const csFXform& coords) noexcept { Ops::SetClientCoords(record(), &coords); }
+    /// Sets the client z scale (SetClientZScale).
     void setClientZScale(float z) noexcept { Ops::SetClientZScale(record(), z); }
+    /// Composes the client coordinates with xform (ComposeClientCoords).
     void composeClientCoords(const csFXform& xform) noexcept { Ops::ComposeClientCoords(record(), &xform); }
+    /// Multiplies the client z scale by z (ComposeClientZScale).
     void composeClientZScale(float z) noexcept { Ops::ComposeClientZScale(record(), z); }
 
     /// The record, for the C calls: as its own type and as the generic
     /// handle, without a cast.
-    operator R*() noexcept { return record(); }                               // NOLINT: implicit on purpose
-    operator const R*() const noexcept { return record(); }                   // NOLINT: implicit on purpose
-    operator csVImage*() noexcept { return handleOf(record()); }              // NOLINT: implicit on purpose
+    operator R*() noexcept { return record(); }  // NOLINT: implicit on purpose
+    /// The record, read-only.
+    operator const R*() const noexcept { return record(); }  // NOLINT: implicit on purpose
+    /// The record as the generic handle.
+    operator csVImage*() noexcept { return handleOf(record()); }  // NOLINT: implicit on purpose
+    /// The record as the generic handle, read-only.
     operator const csVImage*() const noexcept { return handleOf(record()); }  // NOLINT: implicit on purpose
 
 private:

@@ -49,7 +49,7 @@
 #include <utility>
 
 #include "typedimage/cxx/status.hpp"
-#include "typedimage/vectors.def"
+#include "typedimage/tables.hpp"
 #include "typedimage/vectors.h"
 
 namespace ti {
@@ -59,66 +59,37 @@ class Vector;
 
 namespace detail {
 
-enum class VectorFlavour { PLAIN, SHAREABLE };
+// The two families of a vector type: plain and shareable.
+using VectorFlavour = tables::VectorFlavour;
 
 /// What an element of type E is (the table's KIND: IMAGE, WINDOW, INNER),
 /// and how set() gives an element a new value: through the same operation
-/// as the element table's assign slot.
-template <class E>
-struct ElementOf;
-
-/// The operations of one family of element type E: op_<name> for every
-/// row of the family's table and op_<name>_name for its exported name.
-template <class E, VectorFlavour F>
-struct VectorOps;
-
-#define TI_CXX_STR(x) TI_CXX_STR_(x)
-#define TI_CXX_STR_(x) #x
-#define TI_CXX_VECTOR_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
-    static constexpr auto op_##name = &NAME;                                      \
-    static constexpr const char* op_##name##_name = TI_CXX_STR(NAME);
-#define TI_CXX_VECTOR_ENTRY_OP(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
-    static constexpr auto entry_##name = &NAME;
-// View records assign through the image core's assign of their type, inner
-// vectors through their plain family's (the engine's); window records are
-// assigned as their bytes and are the only writable records.
-#define TI_CXX_ELEMENT_IMAGE(E)                              \
-    static constexpr bool kWritableRecords = false;          \
-    static constexpr const char* kAssignName = #E "_assign"; \
-    static int32_t assign(E* element, const E* value) noexcept { return E##_assign(element, value); }
-#define TI_CXX_ELEMENT_INNER(E) TI_CXX_ELEMENT_IMAGE(E)
-#define TI_CXX_ELEMENT_WINDOW(E)                                 \
-    static constexpr bool kWritableRecords = true;               \
-    static constexpr const char* kAssignName = "";               \
-    static int32_t assign(E* element, const E* value) noexcept { \
-        *element = *value;                                       \
-        return 0;                                                \
+/// as the element table's assign slot. View records assign through the
+/// image core's assign of their type, inner vectors through their plain
+/// family's (the engine's); window records are assigned as their bytes and
+/// are the only writable records.
+template <class E, bool Record = tables::Vector<E>::kKind == tables::ElementKind::WINDOW>
+struct ElementOf {
+    static constexpr bool kWritableRecords = false;
+    static constexpr const char* kAssignName = tables::Vector<E>::kAssignName;
+    static int32_t assign(E* element, const E* value) noexcept {
+        return tables::Vector<E>::assign(element, value);
     }
-#define TI_CXX_VECTOR_FAMILY(T, E, S, KIND)                          \
-    template <>                                                      \
-    struct ElementOf<E> {                                            \
-        TI_CXX_ELEMENT_##KIND(E)                                     \
-    };                                                               \
-    template <>                                                      \
-    struct VectorOps<E, VectorFlavour::PLAIN> {                      \
-        using Record = cstd_vector_##T;                              \
-        TI_VECTOR_FAMILY_OPS(plain, T, E, S, TI_CXX_VECTOR_OP)       \
-    };                                                               \
-    template <>                                                      \
-    struct VectorOps<E, VectorFlavour::SHAREABLE> {                  \
-        using Record = cstd_vector_##T##Shareable;                   \
-        TI_VECTOR_FAMILY_OPS(shareable, T, E, S, TI_CXX_VECTOR_OP)   \
-        TI_VECTOR_FAMILY_OPS(entry, T, E, S, TI_CXX_VECTOR_ENTRY_OP) \
-    };
-TI_ELEMENT_TYPES(TI_CXX_VECTOR_FAMILY)
-#undef TI_CXX_VECTOR_FAMILY
-#undef TI_CXX_ELEMENT_WINDOW
-#undef TI_CXX_ELEMENT_INNER
-#undef TI_CXX_ELEMENT_IMAGE
-#undef TI_CXX_VECTOR_ENTRY_OP
-#undef TI_CXX_VECTOR_OP
-#undef TI_CXX_STR_
-#undef TI_CXX_STR
+};
+template <class E>
+struct ElementOf<E, true> {
+    static constexpr bool kWritableRecords = true;
+    static constexpr const char* kAssignName = "";
+    static int32_t assign(E* element, const E* value) noexcept {
+        *element = *value;
+        return 0;
+    }
+};
+
+// The operations of one family of element type E: op_<name> for every
+// row of the family's table and op_<name>_name for its exported name.
+template <class E, VectorFlavour F>
+using VectorOps = tables::VectorOps<E, F>;
 
 /// Whether T is one of the layer's objects over a record of type E (a view
 /// or window record of ti, a ti::Vector as an inner vector): its c() gives
@@ -144,15 +115,22 @@ class BasicVector {
 public:
     /// The element type: the C record.
     using value_type = E;
+    /// An element count or index.
     using size_type = std::size_t;
+    /// The distance between two iterators.
     using difference_type = std::ptrdiff_t;
     /// Writable for window records; read-only for views and inner vectors
     /// (replace those with set()).
     using reference = std::conditional_t<kWritable, E&, const E&>;
+    /// A read-only element.
     using const_reference = const E&;
+    /// A pointer to an element, writable as reference is.
     using pointer = std::conditional_t<kWritable, E*, const E*>;
+    /// A read-only pointer to an element.
     using const_pointer = const E*;
+    /// An iterator: a pointer into the elements.
     using iterator = pointer;
+    /// A read-only iterator.
     using const_iterator = const_pointer;
     /// The C vector type.
     using c_type = typename Ops::Record;
@@ -162,6 +140,7 @@ public:
 
     /// A copy of a C vector of the same type (the family's newClone).
     explicit BasicVector(const c_type& source) { check(Ops::op_newClone(&p_, &source), Ops::op_newClone_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     BasicVector(const c_type& source, std::error_code& ec) noexcept { check(Ops::op_newClone(&p_, &source), ec); }
 
     /// A copy: every element copied through the element table (newClone);
@@ -171,6 +150,7 @@ public:
             check(Ops::op_newClone(&p_, other.p_), Ops::op_newClone_name);
         }
     }
+    /// The same, reporting a failure through ec instead of throwing.
     BasicVector(const BasicVector& other, std::error_code& ec) noexcept {
         check(other.p_ != nullptr ? Ops::op_newClone(&p_, other.p_) : 0, ec);
     }
@@ -210,6 +190,7 @@ public:
     /// itself does nothing. When an in-place assign fails, the elements
     /// assigned so far keep their new values.
     void assign(const BasicVector& other) { check(assignStatus(other), Ops::op_assign_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void assign(const BasicVector& other, std::error_code& ec) noexcept { check(assignStatus(other), ec); }
 
     /// Replaces the elements with copies of count elements from first
@@ -217,18 +198,21 @@ public:
     void assign(const E* first, size_type count) {
         check(assignElementsStatus(first, count), Ops::op_assignElements_name);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     void assign(const E* first, size_type count, std::error_code& ec) noexcept {
         check(assignElementsStatus(first, count), ec);
     }
 
     /// Exchanges the two vectors; no element is touched, nothing is called.
     void swap(BasicVector& other) noexcept { std::swap(p_, other.p_); }
+    /// Exchanges the two vectors (swap()).
     friend void swap(BasicVector& a, BasicVector& b) noexcept { a.swap(b); }
 
     /// Ends the elements and frees the vector now (delete), reporting a
     /// failure: the vector is empty afterwards, unless ending an element
     /// failed (it then keeps that element and those before it).
     void reset() { check(resetStatus(), Ops::op_delete_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void reset(std::error_code& ec) noexcept { check(resetStatus(), ec); }
 
     /// The number of elements (from the vector's range).
@@ -238,11 +222,13 @@ public:
         readRange(&first, &last);
         return static_cast<size_type>(last - first);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     size_type size(std::error_code& ec) const noexcept {
         const E* first = nullptr;
         const E* last = nullptr;
         return check(rangeStatus(&first, &last), ec) ? static_cast<size_type>(last - first) : 0;
     }
+    /// Whether the vector has no element.
     bool empty() const { return size() == 0; }
 
     /// Room for elements before the storage moves (getCapacity).
@@ -262,32 +248,39 @@ public:
         readRange(&first, &last);
         return first;
     }
+    /// Past the last element.
     iterator end() {
         iterator first = nullptr;
         iterator last = nullptr;
         readRange(&first, &last);
         return last;
     }
+    /// The first element, read-only.
     const_iterator begin() const {
         const E* first = nullptr;
         const E* last = nullptr;
         readRange(&first, &last);
         return first;
     }
+    /// Past the last element, read-only.
     const_iterator end() const {
         const E* first = nullptr;
         const E* last = nullptr;
         readRange(&first, &last);
         return last;
     }
+    /// The first element, read-only.
     const_iterator cbegin() const { return begin(); }
+    /// Past the last element, read-only.
     const_iterator cend() const { return end(); }
     /// The first element (null for a vector without storage).
     pointer data() { return begin(); }
+    /// The first element, read-only.
     const_pointer data() const { return begin(); }
 
     /// Appends a copy of value (pushBack: element table's copy).
     void push_back(const E& value) { check(pushBackStatus(value), Ops::op_pushBack_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void push_back(const E& value, std::error_code& ec) noexcept { check(pushBackStatus(value), ec); }
 
     /// Appends a copy of the record a layer object holds (a ti view or
@@ -299,12 +292,14 @@ public:
 
     /// Makes room for count elements (reserve).
     void reserve(size_type count) { check(reserveStatus(count), Ops::op_reserve_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void reserve(size_type count, std::error_code& ec) noexcept { check(reserveStatus(count), ec); }
 
     /// count elements (resize): new ones empty (element table's construct:
     /// unbound views and window records, empty inner vectors), the surplus
     /// ended.
     void resize(size_type count) { check(resizeStatus(count), Ops::op_resize_name); }
+    /// The same, reporting a failure through ec instead of throwing.
     void resize(size_type count, std::error_code& ec) noexcept { check(resizeStatus(count), ec); }
 
     /// Gives element i the value of value, through the operation of the
@@ -315,6 +310,7 @@ public:
         check(elementStatus(i, &e), elementName());
         check(ElementOf<E>::assign(e, &value), ElementOf<E>::kAssignName);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     void set(size_type i, const E& value, std::error_code& ec) noexcept {
         E* e = nullptr;
         if (check(elementStatus(i, &e), ec)) {
@@ -337,6 +333,7 @@ public:
         check(elementStatus(i, &e), elementName());
         return e;
     }
+    /// The same, reporting a failure through ec instead of throwing.
     E* element(size_type i, std::error_code& ec) noexcept {
         E* e = nullptr;
         return check(elementStatus(i, &e), ec) ? e : nullptr;
@@ -353,6 +350,7 @@ public:
     const c_type* c() const noexcept { return p_; }
 
 protected:
+    /// \privatesection
     using Family = Ops;
 
     /// Makes the heap vector on first use.

@@ -8,7 +8,8 @@
  * The pixel type P is one of uint8_t, uint16_t, int16_t, uint32_t, int32_t
  * and double (the families 8, 16, 16s, 32, 32s and D), or void for the
  * untyped records. Every operation calls the exported C operation of its
- * family and record; the throwing form reports a failure as ti::Error, the
+ * family and record, but pixel access, which computes addresses from the
+ * record's fields; the throwing form reports a failure as ti::Error, the
  * form with a trailing std::error_code& sets the code and throws nothing.
  */
 #ifndef TYPEDIMAGE_CXX_VIEWS_HPP
@@ -16,12 +17,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <system_error>
 #include <type_traits>
 
 #include "typedimage/cxx/span.hpp"
 #include "typedimage/cxx/status.hpp"
-#include "typedimage/views.def"
+#include "typedimage/tables.hpp"
 #include "typedimage/views.h"
 
 namespace ti {
@@ -29,52 +31,25 @@ namespace ti {
 /// A rectangle {x, y, width, height} in image coordinates.
 using Rect = cstd_rect32;
 
+/// The legacy region of a rectangle: {x0, y0, width, height} := {x, y,
+/// width, height}, field by field (no test of the sizes).
+constexpr csIRegion toRegion(const Rect& rect) noexcept {
+    return csIRegion{rect.x, rect.y, rect.width, rect.height};
+}
+/// The rectangle of a legacy region: {x, y, width, height} := {x0, y0,
+/// width, height}, field by field (no test of the sizes).
+constexpr Rect toRect(const csIRegion& region) noexcept {
+    return Rect{region.x0, region.y0, region.width, region.height};
+}
+
 namespace detail {
 
-/// The records and exported operations of one pixel type P (void: the
-/// untyped records), stamped from the family table: Family<P>::window(rec,
-/// ...) is cimg_image<T>_window or cimg_image<T>Const_window by the record
-/// passed, and so on for every view and window-record operation.
+// The records and exported operations of one pixel type P (void: the
+// untyped records), from the family table: Family<P>::window(rec, ...) is
+// cimg_image<T>_window or cimg_image<T>Const_window by the record passed,
+// and so on for every view and window-record operation.
 template <class P>
-struct Family;
-
-// The C++ pixel type of each family suffix of the table.
-#define TI_CXX_PIXEL_ void
-#define TI_CXX_PIXEL_8 std::uint8_t
-#define TI_CXX_PIXEL_16 std::uint16_t
-#define TI_CXX_PIXEL_16s std::int16_t
-#define TI_CXX_PIXEL_32 std::uint32_t
-#define TI_CXX_PIXEL_32s std::int32_t
-#define TI_CXX_PIXEL_D double
-
-#pragma push_macro("TI_VIEW_ARG")
-#pragma push_macro("TI_WINDOW_ARG")
-#undef TI_VIEW_ARG
-#undef TI_WINDOW_ARG
-#define TI_VIEW_ARG(a) a
-#define TI_WINDOW_ARG(a) a
-#define TI_CXX_VIEW_OP(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
-    static ti_status name params noexcept { return NAME args; }
-#define TI_CXX_VIEW_FAMILY(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, C) \
-    TI_VIEW_FAMILY_OPS(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, TI_CXX_VIEW_OP)
-#define TI_CXX_FAMILY(T)                             \
-    template <>                                      \
-    struct Family<TI_CXX_PIXEL_##T> {                \
-        using ConstView = cimg_image##T##Const;      \
-        using View = cimg_image##T;                  \
-        using ConstWindow = cimg_window##T##Const;   \
-        using Window = cimg_window##T;               \
-        TI_VIEW_FAMILIES_OF(T, TI_CXX_VIEW_FAMILY, ) \
-    };
-TI_CXX_FAMILY()
-TI_PIXEL_TYPES(TI_CXX_FAMILY)
-#undef TI_CXX_FAMILY
-#undef TI_CXX_VIEW_FAMILY
-#undef TI_CXX_VIEW_OP
-#undef TI_WINDOW_ARG
-#undef TI_VIEW_ARG
-#pragma pop_macro("TI_WINDOW_ARG")
-#pragma pop_macro("TI_VIEW_ARG")
+using Family = tables::Family<P>;
 
 /// Bytes per pixel of P; 1 for the untyped records.
 template <class P>
@@ -93,6 +68,32 @@ template <class Record>
 inline const cimg_imageConst* untypedView(const Record* record) noexcept {
     return reinterpret_cast<const cimg_imageConst*>(record);
 }
+
+/// Pixel (x, y) of a window whose first pixel is at first and whose rows
+/// start pitch pixels apart: the address rule of the window record
+/// (firstPixel + (y * pitchPixels + x) * pixelSize bytes), counted in
+/// pixels of T, whose size is the record's pixelSize, in 64 bits.
+template <class T>
+constexpr T* pixelAt(T* first, std::ptrdiff_t pitch, int32_t x, int32_t y) noexcept {
+    return first + static_cast<std::ptrdiff_t>(y) * pitch + x;
+}
+
+/// The check of at(): STATUS_UNBOUND without pixels, STATUS_BAD_ARGUMENT
+/// for (x, y) outside a window of width x height pixels, else 0.
+constexpr ti_status windowCoordinates(bool bound, int32_t width, int32_t height, int32_t x, int32_t y) noexcept {
+    if (!bound) return STATUS_UNBOUND;
+    return x < 0 || y < 0 || x >= width || y >= height ? STATUS_BAD_ARGUMENT : 0;
+}
+
+/// Where a view's root pixel block keeps its pixels: the address of root
+/// pixel (0, 0) and the pitch in pixels. A block never moves its pixels, so
+/// a view reads this once, when it gets its block, and copies it along with
+/// the block; its window fields then give every address without a call.
+template <bool Writable>
+struct RootPixels {
+    std::conditional_t<Writable, void*, const void*> origin = nullptr;
+    std::ptrdiff_t pitch = 0;
+};
 
 }  // namespace detail
 
@@ -212,6 +213,61 @@ public:
         return out;
     }
 
+    /// A new projective transform of the row-major 3x3 matrix m
+    /// (cmath_xformPtrhConst_constructPerspective).
+    static Xform perspective(const double (&m)[9]) {
+        Xform out;
+        cmath_xformPtrhConst_destruct(&out.handle_);
+        out.handle_ = cmath_xformPtrhConst{};
+        detail::check(cmath_xformPtrhConst_constructPerspective(&out.handle_, m),
+                      "cmath_xformPtrhConst_constructPerspective");
+        return out;
+    }
+    /// A handle to a new transform, the inverse (cmath_xformPtrhConst_getInverseConst);
+    /// CMATH_STATUS_SINGULAR when there is none.
+    Xform inverse() const {
+        Xform out;
+        detail::check(cmath_xformPtrhConst_getInverseConst(&handle_, &out.handle_),
+                      "cmath_xformPtrhConst_getInverseConst");
+        return out;
+    }
+    /// A point of the plane.
+    struct Point {
+        /// The x coordinate.
+        double x;
+        /// The y coordinate.
+        double y;
+    };
+    /// The point p mapped through the transform (cmath_xformPtrhConst_map);
+    /// CMATH_STATUS_SINGULAR for a point a perspective sends to infinity,
+    /// CMATH_STATUS_BAD_ARGUMENT for an empty handle.
+    Point map(Point p) const {
+        Point out{0, 0};
+        detail::check(cmath_xformPtrhConst_map(&handle_, p.x, p.y, &out.x, &out.y), "cmath_xformPtrhConst_map");
+        return out;
+    }
+    /// count points mapped from in to out, each as (x, y) pairs of doubles
+    /// (in and out may be the same array). The first point that fails
+    /// throws as map (Point) does; the points before it are written.
+    void map(const double* in, double* out, std::size_t count) const {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Point p = map(Point{in[2 * i], in[2 * i + 1]});
+            out[2 * i] = p.x;
+            out[2 * i + 1] = p.y;
+        }
+    }
+    /// Whether this handle and other share one transform object
+    /// (cstd_ptrhConst_getWholeShared), not merely equal values; empty
+    /// handles share none.
+    bool shares(const Xform& other) const {
+        const void* mine = nullptr;
+        const void* theirs = nullptr;
+        detail::check(cstd_ptrhConst_getWholeShared(&handle_.handle, &mine), "cstd_ptrhConst_getWholeShared");
+        detail::check(cstd_ptrhConst_getWholeShared(&other.handle_.handle, &theirs),
+                      "cstd_ptrhConst_getWholeShared");
+        return mine != nullptr && mine == theirs;
+    }
+
     /// The C handle, for calls the layer does not cover.
     const cmath_xformPtrhConst* c() const noexcept { return &handle_; }
     /// The C object, writable.
@@ -219,6 +275,87 @@ public:
 
 private:
     cmath_xformPtrhConst handle_{};
+};
+
+/// The rows of a window, top to bottom, each the span of its pixels: what
+/// rows() of a view or a window record gives, for range-for and the
+/// algorithms. It holds the window's first pixel, pitch and size, not the
+/// pixels: it is valid while their owner lives and the window stays where it
+/// was. T is the pixel type, const for read-only pixels.
+template <class T>
+class Rows {
+public:
+    /// An iterator over the rows; dereferenced, the span of a row.
+    class iterator {
+    public:
+        /// A row: the span of its pixels.
+        using value_type = span<T>;
+        /// A row is handed out by value.
+        using reference = span<T>;
+        /// No pointer to a row.
+        using pointer = void;
+        /// The distance between two rows' indices.
+        using difference_type = std::ptrdiff_t;
+        /// An input iterator to the standard library before C++20 (a row is
+        /// a value, not a reference).
+        using iterator_category = std::input_iterator_tag;
+        /// A forward iterator to C++20's ranges.
+        using iterator_concept = std::forward_iterator_tag;
+
+        /// An iterator of no window.
+        constexpr iterator() noexcept = default;
+        /// The row it is at.
+        constexpr span<T> operator*() const noexcept {
+            return span<T>(detail::pixelAt(first_, pitch_, 0, y_), static_cast<std::size_t>(width_));
+        }
+        /// The next row.
+        constexpr iterator& operator++() noexcept {
+            ++y_;
+            return *this;
+        }
+        /// The next row; returns the iterator as it was.
+        constexpr iterator operator++(int) noexcept {
+            iterator old = *this;
+            ++y_;
+            return old;
+        }
+        /// Whether two iterators of one window are at the same row.
+        friend constexpr bool operator==(const iterator& a, const iterator& b) noexcept { return a.y_ == b.y_; }
+        /// Whether two iterators of one window are at different rows.
+        friend constexpr bool operator!=(const iterator& a, const iterator& b) noexcept { return a.y_ != b.y_; }
+
+    private:
+        friend class Rows;
+        constexpr iterator(T* first, std::ptrdiff_t pitch, int32_t width, int32_t y) noexcept
+            : first_(first), pitch_(pitch), width_(width), y_(y) {}
+        T* first_ = nullptr;
+        std::ptrdiff_t pitch_ = 0;
+        int32_t width_ = 0;
+        int32_t y_ = 0;
+    };
+
+    /// The rows of a window of width x height pixels whose first pixel is at
+    /// first and whose rows start pitch pixels apart.
+    constexpr Rows(T* first, std::ptrdiff_t pitch, int32_t width, int32_t height) noexcept
+        : first_(first), pitch_(pitch), width_(width), height_(height) {}
+    /// The first row.
+    constexpr iterator begin() const noexcept { return iterator(first_, pitch_, width_, 0); }
+    /// Past the last row.
+    constexpr iterator end() const noexcept { return iterator(first_, pitch_, width_, height_); }
+    /// The number of rows (the window's height).
+    constexpr std::size_t size() const noexcept { return static_cast<std::size_t>(height_); }
+    /// Whether there is no row.
+    constexpr bool empty() const noexcept { return height_ <= 0; }
+    /// Row y (0 <= y < size()). Unchecked.
+    constexpr span<T> operator[](int32_t y) const noexcept {
+        return span<T>(detail::pixelAt(first_, pitch_, 0, y), static_cast<std::size_t>(width_));
+    }
+
+private:
+    T* first_;
+    std::ptrdiff_t pitch_;
+    int32_t width_;
+    int32_t height_;
 };
 
 /// A window record of pixel type P as a value: the flat form of a view's
@@ -321,15 +458,60 @@ public:
     constexpr int32_t height() const noexcept { return record_.height; }
     /// Whether the record has pixels (firstPixel not null).
     constexpr bool bound() const noexcept { return record_.firstPixel != nullptr; }
+    /// The image x of the window's first pixel: the window's origin is
+    /// (x0(), y0()) in image coordinates.
+    constexpr int32_t x0() const noexcept { return record_.x0; }
+    /// The image y of the window's first pixel.
+    constexpr int32_t y0() const noexcept { return record_.y0; }
+    /// The column of the window's first pixel in the root pixel block: its
+    /// origin in root pixel coordinates is (rootX(), rootY()).
+    constexpr int32_t rootX() const noexcept { return record_.rootX; }
+    /// The row of the window's first pixel in the root pixel block.
+    constexpr int32_t rootY() const noexcept { return record_.rootY; }
+    /// The width of the root pixel block in pixels.
+    constexpr int32_t rootWidth() const noexcept { return record_.rootWidth; }
+    /// The height of the root pixel block in pixels.
+    constexpr int32_t rootHeight() const noexcept { return record_.rootHeight; }
+    /// The distance between the starts of two rows, in pixels.
+    constexpr int32_t pitchPixels() const noexcept { return record_.pitchPixels; }
+    /// Bytes per pixel.
+    constexpr int32_t pixelSize() const noexcept { return record_.pixelSize; }
+    /// The address of the window's first pixel, image (x0(), y0()); null for
+    /// a record without pixels.
+    pixel_type* data() const noexcept { return static_cast<pixel_type*>(record_.firstPixel); }
+
     /// Row y of the window (0 <= y < height()): its width() pixels. Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
     span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const noexcept {
-        return span<pixel_type>(rowStart(y), static_cast<std::size_t>(record_.width));
+        return rows()[y];
     }
-    /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()). Unchecked.
+    /// The window's rows, top to bottom, each the span of its width() pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    Rows<std::conditional_t<Writable, Q, const Q>> rows() const noexcept {
+        return Rows<pixel_type>(data(), record_.pitchPixels, record_.width, record_.height);
+    }
+    /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()),
+    /// (0, 0) its first pixel: its address from the record's fields, without
+    /// a call. Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
     std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const noexcept {
-        return rowStart(y)[x];
+        return *detail::pixelAt(data(), record_.pitchPixels, x, y);
+    }
+    /// Pixel (x, y) of the window, checked: throws ti::Error with
+    /// STATUS_BAD_ARGUMENT when (x, y) lies outside the window, with
+    /// STATUS_UNBOUND for a record without pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>& at(int32_t x, int32_t y) const {
+        detail::check(detail::windowCoordinates(bound(), record_.width, record_.height, x, y), kAt);
+        return (*this)(x, y);
+    }
+    /// The same as a pointer, null (ec set) when (x, y) lies outside the
+    /// window or the record has no pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>* at(int32_t x, int32_t y, std::error_code& ec) const noexcept {
+        return detail::check(detail::windowCoordinates(bound(), record_.width, record_.height, x, y), ec)
+                   ? &(*this)(x, y)
+                   : nullptr;
     }
 
     /// The C record, for calls the layer does not cover.
@@ -338,10 +520,7 @@ public:
     constexpr record_type* c() noexcept { return &record_; }
 
 private:
-    pixel_type* rowStart(int32_t y) const noexcept {
-        return static_cast<pixel_type*>(record_.firstPixel) +
-               static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(record_.pitchPixels);
-    }
+    static constexpr const char* kAt = Writable ? "ti::Window::at" : "ti::ConstWindow::at";
 
     record_type record_{};
 };
@@ -351,7 +530,12 @@ private:
 /// copy), assignment is the image core's assign, a move hands the record on
 /// and leaves the source as destruct leaves a record, and the destructor
 /// destroys the record (the pixels live on while another view shares them).
-/// Writable: pixels may be written through it.
+/// Writable: pixels may be written through it. Pixel access (operator(),
+/// row(), rows()) makes no call: the view reads where its root pixel block
+/// keeps its pixels once, when it gets the block, and takes every address
+/// from that and its window fields. A block changed under the view through
+/// c() or untyped() (the image core's assign, destruct) is not seen by it:
+/// change views with the layer's operations.
 template <class P, bool Writable>
 class BasicView {
     using Ops = detail::Family<P>;
@@ -378,15 +562,19 @@ public:
         detail::check(cimg_image_constructAlloc(view.writableUntyped(), width, height,
                                                 pitchPixels < 0 ? width : pitchPixels, pixelSize),
                       "cimg_image_constructAlloc");
+        detail::check(view.readPixels(), "cimg_windowConst_init");
         return view;
     }
     /// The same, reporting a failure through ec instead of throwing.
     static BasicView alloc(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize,
                            std::error_code& ec) noexcept {
         BasicView view{Empty{}};
-        detail::check(cimg_image_constructAlloc(view.writableUntyped(), width, height,
-                                                pitchPixels < 0 ? width : pitchPixels, pixelSize),
-                      ec);
+        if (detail::check(cimg_image_constructAlloc(view.writableUntyped(), width, height,
+                                                    pitchPixels < 0 ? width : pitchPixels, pixelSize),
+                          ec) &&
+            !detail::check(view.readPixels(), ec)) {
+            view.unbind();
+        }
         return view;
     }
     /// The same, reporting a failure through ec instead of throwing.
@@ -401,54 +589,65 @@ public:
         detail::check(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
                                                pitchPixels, pixelSize),
                       "cimg_image_constructWrap");
+        view.pixels_ = {pixelsOf(pixels), pitchPixels};
         return view;
     }
     /// The same, reporting a failure through ec instead of throwing.
     static BasicView wrap(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
                           std::error_code& ec) noexcept {
         BasicView view{Empty{}};
-        detail::check(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
-                                               pitchPixels, detail::kPixelSize<P>),
-                      ec);
+        if (detail::check(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
+                                                   pitchPixels, detail::kPixelSize<P>),
+                          ec)) {
+            view.pixels_ = {pixelsOf(pixels), pitchPixels};
+        }
         return view;
     }
 
     /// A second view of the same pixels and transform (cimg_imageConst_constructCopy).
-    BasicView(const BasicView& other) { copyFrom(other.untyped()); }
+    BasicView(const BasicView& other) : pixels_(other.pixels_) { copyFrom(other.untyped()); }
     /// The same, reporting a failure through ec instead of throwing.
-    BasicView(const BasicView& other, std::error_code& ec) noexcept {
-        if (!detail::check(cimg_imageConst_constructCopy(untyped(), other.untyped()), ec)) record_ = record_type{};
+    BasicView(const BasicView& other, std::error_code& ec) noexcept : pixels_(other.pixels_) {
+        if (!detail::check(cimg_imageConst_constructCopy(untyped(), other.untyped()), ec)) {
+            record_ = record_type{};
+            pixels_ = {};
+        }
     }
     /// A read-only view from a writable one; never the reverse.
     template <bool W = Writable, class = std::enable_if_t<!W>>
-    BasicView(const BasicView<P, true>& other) {  // NOLINT: implicit on purpose
+    BasicView(const BasicView<P, true>& other)  // NOLINT: implicit on purpose
+        : pixels_{other.pixels_.origin, other.pixels_.pitch} {
         copyFrom(other.untyped());
     }
     template <bool W = Writable, class = std::enable_if_t<!W>>
     /// Takes other's record; other is left holding none.
     BasicView(BasicView<P, true>&& other) noexcept  // NOLINT: implicit on purpose
     {
-        take(other.untyped());
+        take(other);
     }
     /// Takes other's record; other is left holding none.
-    BasicView(BasicView&& other) noexcept { take(other.untyped()); }
+    BasicView(BasicView&& other) noexcept { take(other); }
     /// The image core's assign: this view then shares other's pixels,
     /// window and transform.
     BasicView& operator=(const BasicView& other) {
         if (this != &other) {
             detail::check(cimg_imageConst_assign(untyped(), other.untyped()), "cimg_imageConst_assign");
+            pixels_ = other.pixels_;
         }
         return *this;
     }
     /// The same, reporting a failure through ec instead of throwing.
     bool assign(const BasicView& other, std::error_code& ec) noexcept {
-        return detail::check(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec);
+        if (!detail::check(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec))
+            return false;
+        pixels_ = other.pixels_;
+        return true;
     }
     /// Takes other's record; other is left holding none.
     BasicView& operator=(BasicView&& other) noexcept {
         if (this != &other) {
             cimg_imageConst_destruct(untyped());
-            take(other.untyped());
+            take(other);
         }
         return *this;
     }
@@ -460,7 +659,7 @@ public:
     /// reinterpretation (a copy sharing the pixels).
     template <class Q>
     BasicView<Q, Writable> reinterpretAs() const {
-        return BasicView<Q, Writable>::copyOf(untyped());
+        return BasicView<Q, Writable>::copyOf(untyped(), pixels_);
     }
 
     // ---- windows ----
@@ -654,8 +853,8 @@ public:
     constexpr int32_t width() const noexcept { return record_.width; }
     /// The height in pixels.
     constexpr int32_t height() const noexcept { return record_.height; }
-    /// The window record of the view's window (cimg_windowConst_init): the
-    /// way to loop over pixels, one call for the whole loop.
+    /// The window record of the view's window (cimg_windowConst_init), for
+    /// the C calls and the bridges that take one.
     window_type pixels() const {
         window_type out;
         detail::check(cimg_windowConst_init(windowRecord(out), untyped()), "cimg_windowConst_init");
@@ -667,17 +866,39 @@ public:
         detail::check(cimg_windowConst_init(windowRecord(out), untyped()), ec);
         return out;
     }
-    /// Row y of the window (0 <= y < height()), through pixels(): one image
-    /// core call a row. Unchecked beyond what pixels() checks.
+    /// Row y of the window (0 <= y < height()): its width() pixels, without
+    /// a call. Unchecked.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const {
-        return pixels().row(y);
+    span<std::conditional_t<Writable, Q, const Q>> row(int32_t y) const noexcept {
+        return rows()[y];
     }
-    /// Pixel (x, y) of the window, through pixels(). Unchecked beyond what
-    /// pixels() checks.
+    /// The window's rows, top to bottom, each the span of its width()
+    /// pixels, without a call; valid until the window or the view changes.
     template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
-    std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const {
-        return pixels()(x, y);
+    Rows<std::conditional_t<Writable, Q, const Q>> rows() const noexcept {
+        return Rows<pixel_type>(first(), pixels_.pitch, record_.width, record_.height);
+    }
+    /// Pixel (x, y) of the window (0 <= x < width(), 0 <= y < height()),
+    /// (0, 0) its first pixel, without a call. Unchecked.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>& operator()(int32_t x, int32_t y) const noexcept {
+        return *detail::pixelAt(first(), pixels_.pitch, x, y);
+    }
+    /// Pixel (x, y) of the window, checked: throws ti::Error with
+    /// STATUS_BAD_ARGUMENT when (x, y) lies outside the window, with
+    /// STATUS_UNBOUND for a view without pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>& at(int32_t x, int32_t y) const {
+        detail::check(detail::windowCoordinates(holdsPixels(), record_.width, record_.height, x, y), kAt);
+        return (*this)(x, y);
+    }
+    /// The same as a pointer, null (ec set) when (x, y) lies outside the
+    /// window or the view has no pixels.
+    template <class Q = P, class = std::enable_if_t<!std::is_void_v<Q>>>
+    std::conditional_t<Writable, Q, const Q>* at(int32_t x, int32_t y, std::error_code& ec) const noexcept {
+        return detail::check(detail::windowCoordinates(holdsPixels(), record_.width, record_.height, x, y), ec)
+                   ? &(*this)(x, y)
+                   : nullptr;
     }
 
     /// The C record, for calls the layer does not cover; the view still owns it.
@@ -695,17 +916,48 @@ private:
     struct Empty {};
     explicit BasicView(Empty) noexcept {}
 
-    static BasicView copyOf(const cimg_imageConst* source) {
+    static constexpr const char* kAt = Writable ? "ti::View::at" : "ti::ConstView::at";
+
+    static BasicView copyOf(const cimg_imageConst* source, const detail::RootPixels<Writable>& pixels) {
         BasicView out{Empty{}};
         out.copyFrom(source);
+        out.pixels_ = pixels;
         return out;
     }
     void copyFrom(const cimg_imageConst* source) {
         detail::check(cimg_imageConst_constructCopy(untyped(), source), "cimg_imageConst_constructCopy");
     }
-    void take(cimg_imageConst* source) noexcept {
-        *untyped() = *source;
-        *source = cimg_imageConst{};
+    template <bool W>
+    void take(BasicView<P, W>& source) noexcept {
+        *untyped() = *source.untyped();
+        *source.untyped() = cimg_imageConst{};
+        pixels_ = {source.pixels_.origin, source.pixels_.pitch};
+        source.pixels_ = {};
+    }
+    // Where the new root pixel block keeps its pixels, from the view's window
+    // record: the block starts at firstPixel - (rootY * pitchPixels + rootX) *
+    // pixelSize bytes.
+    ti_status readPixels() noexcept {
+        cimg_windowConst window{};
+        const ti_status status = cimg_windowConst_init(&window, untyped());
+        if (status >= 0) {
+            const std::ptrdiff_t offset =
+                (static_cast<std::ptrdiff_t>(window.rootY) * window.pitchPixels + window.rootX) * window.pixelSize;
+            pixels_ = {static_cast<unsigned char*>(const_cast<void*>(window.firstPixel)) - offset,
+                       window.pitchPixels};
+        }
+        return status;
+    }
+    // The state a failed construction leaves: no record.
+    void unbind() noexcept {
+        cimg_imageConst_destruct(untyped());
+        record_ = record_type{};
+        pixels_ = {};
+    }
+    bool holdsPixels() const noexcept { return pixels_.origin != nullptr; }
+    pixel_type* first() const noexcept {
+        return detail::pixelAt(static_cast<pixel_type*>(pixels_.origin), pixels_.pitch, record_.rootX,
+                               record_.rootY);
     }
     cimg_image* writableUntyped() noexcept { return reinterpret_cast<cimg_image*>(&record_); }
     static void* pixelsOf(pixel_type* pixels) noexcept {
@@ -716,6 +968,7 @@ private:
     }
 
     record_type record_{};
+    detail::RootPixels<Writable> pixels_{};
 };
 
 namespace detail {

@@ -1,6 +1,7 @@
 // A program outside the project, built against the installed package: it
 // windows an 8-bit view and reads it back through a legacy record, in C and
-// through the C++ layer.
+// through the C++ layer; it calls the image core directly, linked with the
+// module's CMake target or pkg-config module alone.
 #include <typedimage/typedimage.h>
 #include <typedimage/typedimage.hpp>
 
