@@ -55,7 +55,7 @@ void registerSide(int side) {
     add(Case::cxx_pixels, kOurs, side, [=](benchmark::State& state) {
         const Surface s = byteSurface(side, 1, 0);
         ti::ConstView<std::uint8_t> view = ti::View<std::uint8_t>::wrap(s.base, s.width, s.rows, s.pitch);
-        view.window(kWindowX, kWindowY, side, side);
+        (void)view.window(kWindowX, kWindowY, side, side);
         for (auto _ : measured(state)) {
             const ti::ConstWindow<std::uint8_t> window = view.pixels();
             uint32_t sum = 0;
@@ -99,7 +99,7 @@ void registerSide(int side) {
     // A read-only view of the measured window of the 8-bit surface.
     const auto windowView = [side](const Surface& s) {
         ti::ConstView<std::uint8_t> view = ti::View<std::uint8_t>::wrap(s.base, s.width, s.rows, s.pitch);
-        view.window(kWindowX, kWindowY, side, side);
+        (void)view.window(kWindowX, kWindowY, side, side);
         return view;
     };
     const int64_t pixels = int64_t(side) * side;

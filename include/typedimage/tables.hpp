@@ -95,7 +95,8 @@ struct ListOf {
 /// The records and exported operations of one pixel type P (void: the
 /// untyped records): Family<P>::%window(rec, ...) is cimg_image<T>_window or
 /// cimg_image<T>Const_window by the record passed, and so on for every view
-/// and window-record operation.
+/// and window-record operation; Family<P>::window_name(rec) is that
+/// operation's exported name.
 template <class P>
 struct Family;
 
@@ -103,8 +104,11 @@ struct Family;
 #undef TI_WINDOW_ARG
 #define TI_VIEW_ARG(a) a
 #define TI_WINDOW_ARG(a) a
+#define TI_TABLES_VIEW_NAME(x) TI_TABLES_VIEW_NAME_(x)
+#define TI_TABLES_VIEW_NAME_(x) #x
 #define TI_TABLES_VIEW_OP(NAME, UNTYPED_NAME, T, KIND, FLAVOUR, SELF, VIEW, name, params, args) \
-    static ti_status name params noexcept { return NAME args; }
+    static ti_status name params noexcept { return NAME args; }                                 \
+    static constexpr const char* name##_name(const SELF*) noexcept { return TI_TABLES_VIEW_NAME(NAME); }
 #define TI_TABLES_VIEW_FAMILY(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, C) \
     TI_VIEW_FAMILY_OPS(T, KIND, FLAVOUR, SELF, VIEW, UNTYPED, TI_TABLES_VIEW_OP)
 #define TI_TABLES_FAMILY(T)                                                       \
@@ -238,7 +242,9 @@ TI_ELEMENT_TYPES(TI_TABLES_VECTOR_FAMILY)
 using ElementTypes = detail::ListOf<void TI_ELEMENT_TYPES(TI_TABLES_LISTED_ELEMENT)>::Type;
 
 /// The bridge from a view of pixel type P to its legacy record type
-/// (ViewBridge<P>::%Legacy, ViewBridge<P>::%run), the same for the whole
+/// (ViewBridge<P>::%Legacy, ViewBridge<P>::%run, its exported name
+/// ViewBridge<P>::kName; windowBridgeName(L*) and LegacyWindow<L>::kName
+/// likewise), the same for the whole
 /// image (EntireBridge<P>), from an untyped window record (windowBridge, by
 /// the legacy record passed) and from legacy record type L to a window
 /// record (LegacyWindow<L>::%Pixel, LegacyWindow<L>::%run).
@@ -253,6 +259,7 @@ struct LegacyWindow;
     template <>                                                                                         \
     struct BRIDGE<TI_TABLES_PIXEL_##T> {                                                                \
         using Legacy = L;                                                                               \
+        static constexpr const char* kName = #NAME;                                                     \
         static ti_status run(const cimg_image##T##Const* view, L* image, csClientData* data) noexcept { \
             return NAME(view, image, data);                                                             \
         }                                                                                               \
@@ -262,11 +269,13 @@ struct LegacyWindow;
 #define TI_TABLES_BRIDGE_window(NAME, KIND, L, T, SIZE, params)                        \
     inline ti_status windowBridge(const cimg_windowConst* window, L* image) noexcept { \
         return NAME(window, image);                                                    \
-    }
+    }                                                                                  \
+    constexpr const char* windowBridgeName(const L*) noexcept { return #NAME; }
 #define TI_TABLES_BRIDGE_legacy(NAME, KIND, L, T, SIZE, params)                        \
     template <>                                                                        \
     struct LegacyWindow<L> {                                                           \
         using Pixel = TI_TABLES_PIXEL_##T;                                             \
+        static constexpr const char* kName = #NAME;                                    \
         static ti_status run(const L* image, cimg_window##T##Const* window) noexcept { \
             return NAME(image, window);                                                \
         }                                                                              \
@@ -301,6 +310,8 @@ TI_BRIDGE_EACH(TI_TABLES_BRIDGE)
 #undef TI_TABLES_FAMILY
 #undef TI_TABLES_VIEW_FAMILY
 #undef TI_TABLES_VIEW_OP
+#undef TI_TABLES_VIEW_NAME_
+#undef TI_TABLES_VIEW_NAME
 #undef TI_TABLES_PIXEL_D
 #undef TI_TABLES_PIXEL_32s
 #undef TI_TABLES_PIXEL_32

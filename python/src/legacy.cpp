@@ -50,7 +50,7 @@ std::unique_ptr<Record<R>> owned_record(ti::Image<R> owner, py::object keep, boo
 template <class R>
 std::unique_ptr<Record<R>> owned_record(R* rec, const std::string& what, py::object keep, bool readonly) {
     if (!rec) raise_no_memory(what.c_str());
-    return owned_record<R>(ti::Image<R>(rec), std::move(keep), readonly);
+    return owned_record<R>(ti::Image<R>::adopt(rec), std::move(keep), readonly);
 }
 
 template <class R>

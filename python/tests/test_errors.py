@@ -106,23 +106,22 @@ def test_failing_statuses_raise_error(case, call, name, builtin):
     assert name in str(e) and e.text in str(e)
 
 
-# Sizes a record can't have, which the core decides: a bad argument, named
-# by Python's name of the call.
-# XFAIL MARKER: the C++ layer reports these as an allocation failure until
-# it reports bad create sizes as bad arguments; then remove the marker.
+# Sizes a record can't have: a negative one is a bad argument (the C++
+# layer's rule), a block too large to be had is an allocation failure (the
+# core's null), each named by Python's name of the call.
 BAD_SIZE_CASES = [
-    ("negative width", lambda: ti.Image.create(-1, 2), "Image.create"),
-    ("negative region", lambda: ti.SImage.create_reg((0, 0, 3, -1)), "SImage.create_reg"),
-    ("row too large", lambda: ti.FImage.create(2**31 - 8, 1), "FImage.create"),
-    ("binary block too large", lambda: ti.BImage.create(2**31 - 1, 2**31 - 1), "BImage.create"),
+    ("negative width", lambda: ti.Image.create(-1, 2), "Image.create", ti.BadArgumentError),
+    ("negative region", lambda: ti.SImage.create_reg((0, 0, 3, -1)), "SImage.create_reg", ti.BadArgumentError),
+    ("row too large", lambda: ti.FImage.create(2**31 - 8, 1), "FImage.create", ti.NoMemoryError),
+    ("binary block too large", lambda: ti.BImage.create(2**31 - 1, 2**31 - 1), "BImage.create", ti.NoMemoryError),
 ]
 
 
-@pytest.mark.xfail(strict=True, reason="the layer reports bad create sizes as no memory until it reports them as bad arguments")
-@pytest.mark.parametrize("case,call,where", BAD_SIZE_CASES, ids=[c[0] for c in BAD_SIZE_CASES])
-def test_bad_sizes_are_bad_arguments(case, call, where):
-    with pytest.raises(ti.BadArgumentError) as caught:
+@pytest.mark.parametrize("case,call,where,error", BAD_SIZE_CASES, ids=[c[0] for c in BAD_SIZE_CASES])
+def test_bad_sizes(case, call, where, error):
+    with pytest.raises(error) as caught:
         call()
+    assert type(caught.value) is error
     assert str(caught.value).startswith(where + ": ")
 
 

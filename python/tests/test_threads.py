@@ -59,6 +59,8 @@ def _bulk_cases():
     bits = ti.BImage.create(8 * N, N)
     small_bits = ti.BImage.create(N, N // 2)
     mask = np.ones((N // 2, N), bool)
+    xform = ti.Xform(np.array([[2.0, 3.0, 5.0], [7.0, 11.0, 13.0]]))
+    points = np.ones((N * 64, 2))
     for record in (a, b, f, bits, small_bits):  # read below: no uninitialised pixels
         record.set(0)
     return [
@@ -69,6 +71,7 @@ def _bulk_cases():
         ("BImage.to_bool_array", small_bits.to_bool_array, True),
         ("BImage.from_bool_array", lambda: ti.BImage.from_bool_array(mask), True),
         ("BImage.set", lambda: bits.set(0), True),
+        ("Xform.map", lambda: xform.map(points), True),
         # The control: a small operation that keeps the GIL.
         ("Image.get", lambda: a.get(0, 0), False),
     ]

@@ -149,7 +149,7 @@ TEST_F(LayerTest, BinaryMasksPackAndUnpackAsThePixelCalls) {
 
 TEST_F(LayerTest, ViewBridgesAsTheCCalls) {
     ti::View<std::uint8_t> view = ti::View<std::uint8_t>::alloc(12, 6, 16);
-    view.window(2, 1, 5, 3);
+    EXPECT_FALSE(view.window(2, 1, 5, 3));
     view.setLinearImageFromClientXform(ti::Linear(cmath_xformLinear{{1, 2, 1, 0, 0, 1}}));
     const ti::ImageRef<csImage> ref = ti::toLegacy(view);
     csImage c{};
@@ -163,7 +163,8 @@ TEST_F(LayerTest, ViewBridgesAsTheCCalls) {
     EXPECT_EQ(ref.get()->clientData, &ref.clientData()) << "the client data is held in the reference";
     const ti::ImageRef<csImage> entire = ti::toLegacyEntire(view);
     EXPECT_EQ(entire.width(), 12);
-    const ti::ImageRef<csUSImage> wide = ti::toLegacy(ti::View<std::uint16_t>::alloc(3, 3));
+    const ti::View<std::uint16_t> wideView = ti::View<std::uint16_t>::alloc(3, 3);
+    const ti::ImageRef<csUSImage> wide = ti::toLegacy(wideView);
     EXPECT_EQ(wide.pitch(), 6);
 }
 

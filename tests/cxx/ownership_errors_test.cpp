@@ -133,30 +133,6 @@ TEST_F(LayerTest, LegacyOwnersFreeOnceAndMove) {
     EXPECT_EQ(csys_test_liveBlocks(), before);
 }
 
-// Every kind of failure the C calls return, through both forms: the code
-// and its category, and no exception from the std::error_code form.
-struct ErrorCase {
-    const char* name;
-    ti_status expected;
-    std::function<void(std::error_code*)> run;  // null: the throwing form
-};
-
-void expectBothForms(const ErrorCase& c) {
-    SCOPED_TRACE(c.name);
-    try {
-        c.run(nullptr);
-        ADD_FAILURE() << "nothing thrown";
-    } catch (const ti::Error& e) {
-        EXPECT_EQ(e.status(), c.expected);
-        EXPECT_EQ(&e.code().category(), &ti::category());
-        EXPECT_NE(std::string(e.what()).find(ti_statusText(c.expected)), std::string::npos);
-    }
-    std::error_code ec = ti::make_error_code(-1);
-    EXPECT_NO_THROW(c.run(&ec));
-    EXPECT_EQ(ec, ti::make_error_code(c.expected));
-    EXPECT_EQ(ec.message(), ti_statusText(c.expected));
-}
-
 template <class F>
 std::function<void(std::error_code*)> both(F f) {
     return [f](std::error_code* ec) { f(ec); };
@@ -168,6 +144,7 @@ TEST_F(LayerTest, EveryKindOfFailureInBothForms) {
     const ti::Linear singular(cmath_xformLinear{{1, 1, 1, 2, 2, 4}});
     const double perspective[9] = {1, 0, 0, 0, 1, 0, 0.01, 0, 1};
     ti::Xform nonLinear;
+    ASSERT_EQ(cmath_xformPtrhConst_destruct(nonLinear.c()), 0) << "raw storage for the C constructor";
     ASSERT_EQ(cmath_xformPtrhConst_constructPerspective(nonLinear.c(), perspective), 0);
     ti::ConstWindow<std::uint8_t> noPixels;
     const ErrorCase cases[] = {
@@ -192,7 +169,10 @@ TEST_F(LayerTest, EveryKindOfFailureInBothForms) {
         {"no linear form", CMATH_STATUS_NOT_LINEAR,
          both([&](std::error_code* ec) { ec ? (void)nonLinear.linear(*ec) : (void)nonLinear.linear(); })},
         {"empty transform handle", CMATH_STATUS_BAD_ARGUMENT, both([&](std::error_code* ec) {
-             const ti::Xform empty;
+             // a handle whose construction failed is empty
+             csys_test_failCall("cmath_xformPtrhConst_construct", 1, CMATH_STATUS_NO_MEMORY);
+             std::error_code failed;
+             const ti::Xform empty(failed);
              ec ? (void)empty.linear(*ec) : (void)empty.linear();
          })},
         {"no memory (system)", CSYS_STATUS_NO_MEMORY, both([&](std::error_code* ec) {

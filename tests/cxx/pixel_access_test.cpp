@@ -70,17 +70,17 @@ TYPED_TEST(PixelAccess, ViewsAtTheAddressesOfTheirWindowRecord) {
     ti::View<P> wrapped = ti::View<P>::wrap(pixels.data(), 11, 9, 13);
     expectCAddresses(wrapped, "wrap");
     EXPECT_EQ(static_cast<const void*>(&wrapped(4, 5)), &pixels[5 * 13 + 4]);
-    wrapped.window(2, 3, 6, 4);
+    (void)wrapped.window(2, 3, 6, 4);
     expectCAddresses(wrapped, "window");
     wrapped.subWindow(1, 1, 3, 2);
     expectCAddresses(wrapped, "subWindow");
-    wrapped.windowRootPixels(7, 5, 20, 20);
+    (void)wrapped.windowRootPixels(7, 5, 20, 20);
     expectCAddresses(wrapped, "windowRootPixels, clipped");
-    wrapped.setWindowRect(cstd_rect32{-1, -1, 4, 3});
+    (void)wrapped.setWindowRect(cstd_rect32{-1, -1, 4, 3});
     expectCAddresses(wrapped, "setWindowRect, clipped");
 
     ti::View<P> allocated = ti::View<P>::alloc(7, 5, 10);
-    allocated.window(1, 2, 5, 3);
+    (void)allocated.window(1, 2, 5, 3);
     expectCAddresses(allocated, "alloc");
     const ti::ConstView<P> copy = allocated;
     expectCAddresses(copy, "read-only copy");
@@ -88,7 +88,8 @@ TYPED_TEST(PixelAccess, ViewsAtTheAddressesOfTheirWindowRecord) {
     assigned = wrapped;
     expectCAddresses(assigned, "assigned");
     std::error_code ec;
-    EXPECT_TRUE(assigned.assign(allocated, ec));
+    assigned.assign(allocated, ec);
+    EXPECT_FALSE(ec);
     expectCAddresses(assigned, "assign with a code");
     ti::View<P> moved = std::move(assigned);
     expectCAddresses(moved, "moved");
@@ -115,7 +116,7 @@ TYPED_TEST(PixelAccess, WritesReachThePixels) {
     using P = TypeParam;
     std::vector<P> pixels(12 * 6);
     ti::View<P> view = ti::View<P>::wrap(pixels.data(), 10, 6, 12);
-    view.window(2, 1, 5, 4);
+    (void)view.window(2, 1, 5, 4);
     for (int32_t y = 0; y < view.height(); ++y) {
         for (int32_t x = 0; x < view.width(); ++x) view(x, y) = P(x + 10 * y);
     }
@@ -160,7 +161,7 @@ void expectRefused(const Object& object, int32_t x, int32_t y, ti_status status,
 TYPED_TEST(PixelAccess, AtRefusesWhatLiesOutsideTheWindow) {
     using P = TypeParam;
     ti::View<P> view = ti::View<P>::alloc(9, 7);
-    view.window(2, 2, 5, 3);
+    (void)view.window(2, 2, 5, 3);
     const ti::ConstView<P> readOnly = view;
     const ti::Window<P> window = view.pixels();
     const ti::ConstWindow<P> readOnlyWindow = window;
@@ -183,7 +184,7 @@ TYPED_TEST(PixelAccess, AtRefusesWhatLiesOutsideTheWindow) {
 TYPED_TEST(PixelAccess, WindowRecordAccessorsReadTheRecord) {
     using P = TypeParam;
     ti::View<P> view = ti::View<P>::alloc(9, 7, 12);
-    view.window(3, 2, 4, 4);
+    (void)view.window(3, 2, 4, 4);
     const ti::Window<P> window = view.pixels();
     const cimg_windowConst& c = *reinterpret_cast<const cimg_windowConst*>(window.c());
     EXPECT_EQ(window.x0(), c.x0);
@@ -196,7 +197,7 @@ TYPED_TEST(PixelAccess, WindowRecordAccessorsReadTheRecord) {
     EXPECT_EQ(window.pixelSize(), int32_t(sizeof(P)));
     EXPECT_EQ(static_cast<const void*>(window.data()), c.firstPixel);
     ti::Window<P> moved = window;
-    moved.window(5, 1, 2, 2);
+    (void)moved.window(5, 1, 2, 2);
     EXPECT_EQ(moved.x0(), 5);
     EXPECT_EQ(moved.rootX(), 5);
     EXPECT_EQ(static_cast<const void*>(&moved(0, 0)), cAddress(c, 2, -1))
@@ -241,7 +242,8 @@ TEST_F(LayerTest, AllocPacksTheRowsUnlessGivenAPitch) {
         EXPECT_EQ(view.pixels().pitchPixels(), c.expected) << c.pitch;
         EXPECT_EQ(&view(0, 1) - &view(0, 0), c.expected);
     }
-    EXPECT_EQ(ti::View<std::uint16_t>::alloc(10, 3).pixels().pitchPixels(), 10);
+    const ti::View<std::uint16_t> packed = ti::View<std::uint16_t>::alloc(10, 3);
+    EXPECT_EQ(packed.pixels().pitchPixels(), 10);
     std::error_code ec;
     for (const int32_t below : {0, 9}) {
         (void)ti::View<std::uint16_t>::alloc(10, 3, below, 2, ec);
@@ -253,7 +255,7 @@ TEST_F(LayerTest, AllocPacksTheRowsUnlessGivenAPitch) {
 // not to the view's window.
 TEST_F(LayerTest, WindowOfAViewClipsToTheWholeImage) {
     ti::ConstView<std::uint8_t> view = ti::View<std::uint8_t>::alloc(16, 8);
-    view.window(2, 2, 4, 4);
+    (void)view.window(2, 2, 4, 4);
     bool clipped = true;
     const ti::ConstWindow<std::uint8_t> wide = ti::ConstWindow<std::uint8_t>::of(view, {0, 1, 10, 6}, &clipped);
     EXPECT_FALSE(clipped);
@@ -279,7 +281,7 @@ TEST_F(LayerTest, RectsConvertToRegionsAndBack) {
     static_assert(ti::toRect(csIRegion{1, 2, 3, 4}).height == 4, "constexpr");
     // A legacy window of a view's window, through the conversion.
     ti::View<std::uint8_t> view = ti::View<std::uint8_t>::alloc(12, 6);
-    view.window(2, 1, 5, 3);
+    (void)view.window(2, 1, 5, 3);
     const ti::ImageRef<csImage> whole = ti::toLegacyEntire(view);
     const ti::ImageRef<csImage> part = ti::ImageRef<csImage>::window(whole, ti::toRegion(view.getWindow()));
     EXPECT_TRUE(sameRect(ti::toRect(part.region()), view.getWindow()));

@@ -47,7 +47,7 @@ TYPED_TEST(TypedViews, WindowsAsTheCCalls) {
         cimg_image_getWindow(&twin.record, &cRect);
         EXPECT_TRUE(sameRect(view.getWindow(), cRect));
         if (status < 0) {
-            EXPECT_THROW(view.window(c.x, c.y, c.width, c.height), ti::Error);
+            EXPECT_THROW((void)view.window(c.x, c.y, c.width, c.height), ti::Error);
         } else {
             EXPECT_EQ(view.window(c.x, c.y, c.width, c.height), cClipped != 0);
         }
@@ -72,7 +72,8 @@ TYPED_TEST(TypedViews, RootPixelsRectsAndSubWindows) {
     cimg_image_getWindowEntire(&twin.record, &cRect);
     EXPECT_TRUE(sameRect(view.getWindowEntire(), cRect));
     std::error_code ec;
-    EXPECT_FALSE(view.subWindow(0, 0, 5, 5, ec));
+    view.subWindow(0, 0, 5, 5, ec);
+    EXPECT_TRUE(ec);
     EXPECT_EQ(ec.value(), cimg_image_subWindow(&twin.record, 0, 0, 5, 5));
     EXPECT_TRUE(sameBytes(*view.c(), twin.record)) << "a failed subWindow changed the view";
 }
@@ -81,7 +82,7 @@ TYPED_TEST(TypedViews, PixelsThroughWindowRecords) {
     using P = TypeParam;
     std::vector<P> pixels(12 * 6);
     ti::View<P> view = ti::View<P>::wrap(pixels.data(), 10, 6, 12);
-    view.window(2, 1, 5, 4);
+    EXPECT_FALSE(view.window(2, 1, 5, 4));
     ti::Window<P> window = view.pixels();
     cimg_windowConst cWindow{};
     ASSERT_EQ(cimg_windowConst_init(&cWindow, view.untyped()), 0);
@@ -197,8 +198,8 @@ TYPED_TEST(TypedViews, GcrOfViewsAsTheCCall) {
     using P = TypeParam;
     ti::View<P> a = ti::View<P>::alloc(16, 8);
     ti::ConstView<P> b = a;
-    a.window(1, 1, 5, 5);
-    b.window(4, 3, 9, 9);
+    EXPECT_FALSE(a.window(1, 1, 5, 5));
+    EXPECT_TRUE(b.window(4, 3, 9, 9)) << "clipped to the block's 8 rows";
     cstd_rect32 common{};
     int32_t isNull = -1;
     ASSERT_EQ(cimg_imageConst_gcr(a.untyped(), b.untyped(), &common, &isNull), 0);

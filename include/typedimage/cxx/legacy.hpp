@@ -8,7 +8,9 @@
  *
  * Legacy operations report no status; an operation that returns null when
  * memory can't be had reports CSYS_STATUS_NO_MEMORY in the layer's two
- * forms (ti::Error, or a std::error_code).
+ * forms (ti::Error, or a std::error_code), named by the call
+ * (csImageCreate). A negative size is refused before any call with
+ * STATUS_BAD_ARGUMENT, named by the layer's function (ti::Image::create).
  */
 #ifndef TYPEDIMAGE_CXX_LEGACY_HPP
 #define TYPEDIMAGE_CXX_LEGACY_HPP
@@ -16,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -54,16 +57,28 @@ inline const csVImage* handleOf(const R* record) noexcept {
     return reinterpret_cast<const csVImage*>(record);
 }
 
-/// A record made by the module, or null when memory could not be had.
+/// A record made by the module, or null when memory could not be had
+/// (CSYS_STATUS_NO_MEMORY, blamed on the exported call prefix + operation,
+/// csImage + Create): throws when ec is null, else sets *ec.
 template <class R>
-inline R* made(R* record, const char* what) {
-    if (record == nullptr) throw Error(CSYS_STATUS_NO_MEMORY, what);
-    return record;
+inline R* made(R* record, const char* prefix, const char* operation, std::error_code* ec) {
+    if (record != nullptr) {
+        if (ec != nullptr) ec->clear();
+        return record;
+    }
+    if (ec != nullptr) {
+        (void)check(CSYS_STATUS_NO_MEMORY, *ec);
+        return nullptr;
+    }
+    throw Error(CSYS_STATUS_NO_MEMORY, std::string(prefix) + operation);
 }
-template <class R>
-inline R* made(R* record, std::error_code& ec) noexcept {
-    detail::check(record == nullptr ? CSYS_STATUS_NO_MEMORY : 0, ec);
-    return record;
+
+/// The layer's one rule for the sizes of a new or wrapped record: width and
+/// height not negative. A negative one is refused before any call, with
+/// STATUS_BAD_ARGUMENT blamed on the layer's function (what); a size whose
+/// block cannot be had is the call's failure (null: CSYS_STATUS_NO_MEMORY).
+inline bool sizeAccepted(int width, int height, const char* what, std::error_code* ec) {
+    return report(width < 0 || height < 0 ? STATUS_BAD_ARGUMENT : 0, ec, what);
 }
 
 /// The rows of a binary record as bits, least significant first: one row
@@ -162,6 +177,14 @@ inline void unpackRow(const uint8_t* row, unsigned bit, std::size_t n, uint8_t* 
     }
 }
 #undef TI_CXX_LITTLE_ENDIAN
+
+/// Whether S (as deduced from a forwarding reference) is a temporary owner
+/// or reference of record type R, whose pixels or client data would go with
+/// it.
+template <class S, class R>
+inline constexpr bool kTemporaryRecord =
+    !std::is_lvalue_reference_v<S> && (std::is_same_v<std::remove_cv_t<std::remove_reference_t<S>>, Image<R>> ||
+                                       std::is_same_v<std::remove_cv_t<std::remove_reference_t<S>>, ImageRef<R>>);
 
 struct RefAccess;
 
@@ -307,8 +330,10 @@ class Image : public detail::LegacyAccess<Image<R>, R> {
 
 public:
     Image() noexcept = default;
-    /// Takes ownership of a record the module made and the caller must free.
-    explicit Image(R* owned) noexcept : record_(owned) {}
+    /// Takes ownership of a record the module made (Create, CreateReg,
+    /// Copy, SetSize) that the caller would otherwise free; never one made
+    /// by Make, Clone, Window or a bridge, nor a reference's.
+    [[nodiscard]] static Image adopt(R* owned) noexcept { return Image(owned); }
     /// A reference's record is never the module's to free: no owner of it.
     Image(const ImageRef<R>&) = delete;
     Image(const Image&) = delete;
@@ -325,36 +350,36 @@ public:
         if (record_ != nullptr) Ops::Free(record_);
     }
 
-    /// A new record of width x height uninitialised pixels (Create).
-    static Image create(int width, int height) {
-        return Image(detail::made(Ops::Create(width, height), Ops::kName));
-    }
+    /// A new record of width x height uninitialised pixels (Create); a
+    /// negative size is refused (STATUS_BAD_ARGUMENT, ti::Image::create).
+    static Image create(int width, int height) { return createIn(width, height, nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
     static Image create(int width, int height, std::error_code& ec) noexcept {
-        return Image(detail::made(Ops::Create(width, height), ec));
+        return createIn(width, height, &ec);
     }
-    /// A new record of the region (CreateReg).
-    static Image createReg(const csIRegion& region) {
-        return Image(detail::made(Ops::CreateReg(&region), Ops::kName));
-    }
+    /// A new record of the region (CreateReg); a negative size is refused
+    /// (STATUS_BAD_ARGUMENT, ti::Image::createReg).
+    static Image createReg(const csIRegion& region) { return createRegIn(region, nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
     static Image createReg(const csIRegion& region, std::error_code& ec) noexcept {
-        return Image(detail::made(Ops::CreateReg(&region), ec));
+        return createRegIn(region, &ec);
     }
     /// A new record with source's region and a copy of its pixels (Copy
     /// with a null target).
-    static Image copyOf(const R* source) { return Image(detail::made(Ops::Copy(source, nullptr), Ops::kName)); }
+    static Image copyOf(const R* source) {
+        return Image(detail::made(Ops::Copy(source, nullptr), Ops::kName, "Copy", nullptr));
+    }
     /// The same, reporting a failure through ec instead of throwing.
     static Image copyOf(const R* source, std::error_code& ec) noexcept {
-        return Image(detail::made(Ops::Copy(source, nullptr), ec));
+        return Image(detail::made(Ops::Copy(source, nullptr), Ops::kName, "Copy", &ec));
     }
     /// Replaces the record by one of width x height pixels (SetSize: the old
-    /// one is released first; after a failure the owner holds none).
-    void setSize(int width, int height) { detail::made(Ops::SetSize(&record_, width, height), Ops::kName); }
+    /// one is released first; after a failure the owner holds none). A
+    /// negative size is refused before the call (STATUS_BAD_ARGUMENT,
+    /// ti::Image::setSize) and changes nothing.
+    void setSize(int width, int height) { setSizeIn(width, height, nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    bool setSize(int width, int height, std::error_code& ec) noexcept {
-        return detail::made(Ops::SetSize(&record_, width, height), ec) != nullptr;
-    }
+    void setSize(int width, int height, std::error_code& ec) noexcept { setSizeIn(width, height, &ec); }
 
     /// Hands the record to the caller, who frees it.
     R* release() noexcept { return std::exchange(record_, nullptr); }
@@ -366,6 +391,21 @@ public:
     const R* get() const noexcept { return record_; }
 
 private:
+    explicit Image(R* owned) noexcept : record_(owned) {}
+
+    static Image createIn(int width, int height, std::error_code* ec) {
+        if (!detail::sizeAccepted(width, height, "ti::Image::create", ec)) return Image();
+        return Image(detail::made(Ops::Create(width, height), Ops::kName, "Create", ec));
+    }
+    static Image createRegIn(const csIRegion& region, std::error_code* ec) {
+        if (!detail::sizeAccepted(region.width, region.height, "ti::Image::createReg", ec)) return Image();
+        return Image(detail::made(Ops::CreateReg(&region), Ops::kName, "CreateReg", ec));
+    }
+    void setSizeIn(int width, int height, std::error_code* ec) {
+        if (!detail::sizeAccepted(width, height, "ti::Image::setSize", ec)) return;
+        detail::made(Ops::SetSize(&record_, width, height), Ops::kName, "SetSize", ec);
+    }
+
     R* record_ = nullptr;
 };
 
@@ -383,11 +423,12 @@ public:
 
     /// The record of a null record constant (no pixels).
     ImageRef() noexcept : record_(Ops::null()) {}
-    /// Shares (Xform) or copies (ImageRef) other.
+    /// A second record of other's pixels; its client data copied into this
+    /// object where other's was other's own, else shared as other shares it.
     ImageRef(const ImageRef& other) noexcept : record_(other.record_), clientData_(other.clientData_) {
         adopt(other);
     }
-    /// Shares (Xform) or copies (ImageRef) other.
+    /// The same for assignment.
     ImageRef& operator=(const ImageRef& other) noexcept {
         record_ = other.record_;
         clientData_ = other.clientData_;
@@ -396,43 +437,47 @@ public:
     }
 
     /// A record over the caller's pixels, region (0, 0, width, height), pitch
-    /// in bytes as given, no client data (Make into this object).
+    /// in bytes as given, no client data (Make into this object); a negative
+    /// size is refused (STATUS_BAD_ARGUMENT, ti::ImageRef::make).
     static ImageRef make(int width, int height, int pitch, address_type pixels) {
-        ImageRef ref;
-        detail::made(Ops::Make(width, height, pitch, pixels, &ref.record_), Ops::kName);
-        return ref;
+        return makeIn(width, height, pitch, pixels, nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
     static ImageRef make(int width, int height, int pitch, address_type pixels, std::error_code& ec) noexcept {
-        ImageRef ref;
-        detail::made(Ops::Make(width, height, pitch, pixels, &ref.record_), ec);
-        return ref;
+        return makeIn(width, height, pitch, pixels, &ec);
     }
     /// A second record of source's pixels with a copy of its client data in
-    /// this object (Clone into this object).
-    static ImageRef clone(const R* source) {
-        ImageRef ref;
-        detail::made(Ops::Clone(source, &ref.record_, &ref.clientData_), Ops::kName);
-        return ref;
-    }
+    /// this object (Clone into this object). The pixels' owner must outlive
+    /// it: a temporary owner is refused.
+    static ImageRef clone(const R* source) { return cloneIn(source, nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    static ImageRef clone(const R* source, std::error_code& ec) noexcept {
-        ImageRef ref;
-        detail::made(Ops::Clone(source, &ref.record_, &ref.clientData_), ec);
-        return ref;
-    }
+    static ImageRef clone(const R* source, std::error_code& ec) noexcept { return cloneIn(source, &ec); }
     /// The part of source inside region, sharing source's pixels and client
-    /// data (Window into this object).
-    static ImageRef window(const R* source, const csIRegion& region) {
-        ImageRef ref;
-        detail::made(Ops::Window(source, &ref.record_, &region), Ops::kName);
-        return ref;
-    }
+    /// data (Window into this object). Source must outlive it: a temporary
+    /// owner or reference is refused.
+    static ImageRef window(const R* source, const csIRegion& region) { return windowIn(source, region, nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
     static ImageRef window(const R* source, const csIRegion& region, std::error_code& ec) noexcept {
-        ImageRef ref;
-        detail::made(Ops::Window(source, &ref.record_, &region), ec);
-        return ref;
+        return windowIn(source, region, &ec);
+    }
+    /// Refused: the record would share a temporary's client data (and, for
+    /// an owner, its pixels).
+    template <class S, class... Rest, class = std::enable_if_t<detail::kTemporaryRecord<S, R>>>
+    static ImageRef window(S&&, Rest&&...) {
+        static_assert(detail::kRefused<S, Rest...>,
+                      "ti::ImageRef::window: the window would outlive the temporary record it shares; "
+                      "name the record");
+        return ImageRef();
+    }
+    /// Refused: the record would borrow a temporary owner's pixels.
+    template <class S, class... Rest,
+              class = std::enable_if_t<detail::kTemporaryRecord<S, R> &&
+                                       std::is_same_v<std::remove_cv_t<std::remove_reference_t<S>>, Image<R>>>>
+    static ImageRef clone(S&&, Rest&&...) {
+        static_assert(detail::kRefused<S, Rest...>,
+                      "ti::ImageRef::clone: the record would outlive the temporary owner of its pixels; "
+                      "name the owner");
+        return ImageRef();
     }
 
     /// The record; it lives in this object.
@@ -442,6 +487,23 @@ public:
 
 private:
     friend struct detail::RefAccess;
+    static ImageRef makeIn(int width, int height, int pitch, address_type pixels, std::error_code* ec) {
+        ImageRef ref;
+        if (detail::sizeAccepted(width, height, "ti::ImageRef::make", ec)) {
+            detail::made(Ops::Make(width, height, pitch, pixels, &ref.record_), Ops::kName, "Make", ec);
+        }
+        return ref;
+    }
+    static ImageRef cloneIn(const R* source, std::error_code* ec) {
+        ImageRef ref;
+        detail::made(Ops::Clone(source, &ref.record_, &ref.clientData_), Ops::kName, "Clone", ec);
+        return ref;
+    }
+    static ImageRef windowIn(const R* source, const csIRegion& region, std::error_code* ec) {
+        ImageRef ref;
+        detail::made(Ops::Window(source, &ref.record_, &region), Ops::kName, "Window", ec);
+        return ref;
+    }
     // A copy's record points at this object's client data where the
     // source's pointed at the source's.
     void adopt(const ImageRef& other) noexcept {

@@ -93,17 +93,44 @@ using VectorOps = tables::VectorOps<E, F>;
 
 /// Whether T is one of the layer's objects over a record of type E (a view
 /// or window record of ti, a ti::Vector as an inner vector): its c() gives
-/// a const E*.
+/// a const E*, or E is the read-only twin of its writable record (a
+/// writable view or window record into a vector of read-only ones).
 template <class T, class E, class = void>
 struct HoldsRecord : std::false_type {};
 template <class T, class E>
 struct HoldsRecord<T, E, std::void_t<decltype(std::declval<const T&>().c())>>
     : std::is_same<decltype(std::declval<const T&>().c()), const E*> {};
+template <class T, class E, class = void>
+struct HoldsWritableTwin : std::false_type {};
+template <class T, class E>
+struct HoldsWritableTwin<T, E, std::void_t<typename T::const_record_type, decltype(std::declval<const T&>().c())>>
+    : std::bool_constant<std::is_same_v<typename T::const_record_type, E> &&
+                         !std::is_same_v<decltype(std::declval<const T&>().c()), const E*>> {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class Inner>
+struct IsVector<Vector<Inner>> : std::true_type {};
+template <class T, class E>
+inline constexpr bool kTakesObject = HoldsRecord<T, E>::value || HoldsWritableTwin<T, E>::value;
 
 /// An index or count as the engine takes it. A size_t beyond INTPTR_MAX
 /// wraps to a negative value on purpose: the engine refuses it as out of
 /// range.
 inline intptr_t engineIndex(std::size_t i) noexcept { return static_cast<intptr_t>(i); }
+
+/// A status and the name of what gave it: the exported call, or the
+/// layer's function where its own check refused.
+struct Outcome {
+    int32_t status;
+    const char* name;
+};
+inline bool report(Outcome outcome, std::error_code* ec) { return report(outcome.status, ec, outcome.name); }
+
+/// The layer's names, by flavour, for its own checks.
+template <VectorFlavour F>
+struct VectorNames {
+    static constexpr const char* kAt = F == VectorFlavour::PLAIN ? "ti::Vector::at" : "ti::ShareableVector::at";
+};
 
 /// What the plain and the shareable containers share: the heap vector, its
 /// life, and the operations both families have.
@@ -139,21 +166,15 @@ public:
     BasicVector() noexcept = default;
 
     /// A copy of a C vector of the same type (the family's newClone).
-    explicit BasicVector(const c_type& source) { check(Ops::op_newClone(&p_, &source), Ops::op_newClone_name); }
+    explicit BasicVector(const c_type& source) { report(cloneOf(&source), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    BasicVector(const c_type& source, std::error_code& ec) noexcept { check(Ops::op_newClone(&p_, &source), ec); }
+    BasicVector(const c_type& source, std::error_code& ec) noexcept { report(cloneOf(&source), &ec); }
 
     /// A copy: every element copied through the element table (newClone);
     /// a copy of an empty vector allocates nothing.
-    BasicVector(const BasicVector& other) {
-        if (other.p_ != nullptr) {
-            check(Ops::op_newClone(&p_, other.p_), Ops::op_newClone_name);
-        }
-    }
+    BasicVector(const BasicVector& other) { report(cloneOf(other.p_), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    BasicVector(const BasicVector& other, std::error_code& ec) noexcept {
-        check(other.p_ != nullptr ? Ops::op_newClone(&p_, other.p_) : 0, ec);
-    }
+    BasicVector(const BasicVector& other, std::error_code& ec) noexcept { report(cloneOf(other.p_), &ec); }
 
     /// Takes the other's vector over; the other is left empty. No call.
     BasicVector(BasicVector&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
@@ -189,18 +210,16 @@ public:
     /// into new storage and the old elements ended. Assigning a vector to
     /// itself does nothing. When an in-place assign fails, the elements
     /// assigned so far keep their new values.
-    void assign(const BasicVector& other) { check(assignStatus(other), Ops::op_assign_name); }
+    void assign(const BasicVector& other) { report(assignStatus(other), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void assign(const BasicVector& other, std::error_code& ec) noexcept { check(assignStatus(other), ec); }
+    void assign(const BasicVector& other, std::error_code& ec) noexcept { report(assignStatus(other), &ec); }
 
     /// Replaces the elements with copies of count elements from first
     /// (assignElements, in place as assign()).
-    void assign(const E* first, size_type count) {
-        check(assignElementsStatus(first, count), Ops::op_assignElements_name);
-    }
+    void assign(const E* first, size_type count) { report(assignElementsStatus(first, count), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
     void assign(const E* first, size_type count, std::error_code& ec) noexcept {
-        check(assignElementsStatus(first, count), ec);
+        report(assignElementsStatus(first, count), &ec);
     }
 
     /// Exchanges the two vectors; no element is touched, nothing is called.
@@ -211,140 +230,137 @@ public:
     /// Ends the elements and frees the vector now (delete), reporting a
     /// failure: the vector is empty afterwards, unless ending an element
     /// failed (it then keeps that element and those before it).
-    void reset() { check(resetStatus(), Ops::op_delete_name); }
+    void reset() { report(resetStatus(), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void reset(std::error_code& ec) noexcept { check(resetStatus(), ec); }
+    void reset(std::error_code& ec) noexcept { report(resetStatus(), &ec); }
 
     /// The number of elements (from the vector's range).
-    size_type size() const {
-        const E* first = nullptr;
-        const E* last = nullptr;
-        readRange(&first, &last);
-        return static_cast<size_type>(last - first);
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    size_type size(std::error_code& ec) const noexcept {
-        const E* first = nullptr;
-        const E* last = nullptr;
-        return check(rangeStatus(&first, &last), ec) ? static_cast<size_type>(last - first) : 0;
-    }
+    [[nodiscard]] size_type size() const { return sizeIn(nullptr); }
+    /// The same, reporting a failure through ec instead of throwing (0).
+    [[nodiscard]] size_type size(std::error_code& ec) const noexcept { return sizeIn(&ec); }
     /// Whether the vector has no element.
-    bool empty() const { return size() == 0; }
+    [[nodiscard]] bool empty() const { return size() == 0; }
+    /// The same, reporting a failure through ec instead of throwing.
+    [[nodiscard]] bool empty(std::error_code& ec) const noexcept { return sizeIn(&ec) == 0; }
 
     /// Room for elements before the storage moves (getCapacity).
-    size_type capacity() const {
-        intptr_t n = 0;
-        if (p_ != nullptr) {
-            check(Ops::op_getCapacity(p_, &n), Ops::op_getCapacity_name);
-        }
-        return static_cast<size_type>(n);
-    }
+    [[nodiscard]] size_type capacity() const { return capacityIn(nullptr); }
+    /// The same, reporting a failure through ec instead of throwing (0).
+    [[nodiscard]] size_type capacity(std::error_code& ec) const noexcept { return capacityIn(&ec); }
 
-    /// The elements, first to last (getBeginEnd): valid until the vector
-    /// changes size or ends.
-    iterator begin() {
-        iterator first = nullptr;
-        iterator last = nullptr;
-        readRange(&first, &last);
-        return first;
-    }
+    /// The elements, first to last (getBeginEnd, getBeginEndConst for the
+    /// read-only ones): valid until the vector changes size or ends. The
+    /// std::error_code forms give null after a failure.
+    iterator begin() { return rangeIn<iterator>(nullptr).first; }
+    /// The same, reporting a failure through ec instead of throwing.
+    iterator begin(std::error_code& ec) noexcept { return rangeIn<iterator>(&ec).first; }
     /// Past the last element.
-    iterator end() {
-        iterator first = nullptr;
-        iterator last = nullptr;
-        readRange(&first, &last);
-        return last;
-    }
+    iterator end() { return rangeIn<iterator>(nullptr).last; }
+    /// The same, reporting a failure through ec instead of throwing.
+    iterator end(std::error_code& ec) noexcept { return rangeIn<iterator>(&ec).last; }
     /// The first element, read-only.
-    const_iterator begin() const {
-        const E* first = nullptr;
-        const E* last = nullptr;
-        readRange(&first, &last);
-        return first;
-    }
+    const_iterator begin() const { return rangeIn<const_iterator>(nullptr).first; }
+    /// The same, reporting a failure through ec instead of throwing.
+    const_iterator begin(std::error_code& ec) const noexcept { return rangeIn<const_iterator>(&ec).first; }
     /// Past the last element, read-only.
-    const_iterator end() const {
-        const E* first = nullptr;
-        const E* last = nullptr;
-        readRange(&first, &last);
-        return last;
-    }
+    const_iterator end() const { return rangeIn<const_iterator>(nullptr).last; }
+    /// The same, reporting a failure through ec instead of throwing.
+    const_iterator end(std::error_code& ec) const noexcept { return rangeIn<const_iterator>(&ec).last; }
     /// The first element, read-only.
     const_iterator cbegin() const { return begin(); }
     /// Past the last element, read-only.
     const_iterator cend() const { return end(); }
     /// The first element (null for a vector without storage).
     pointer data() { return begin(); }
+    /// The same, reporting a failure through ec instead of throwing.
+    pointer data(std::error_code& ec) noexcept { return begin(ec); }
     /// The first element, read-only.
     const_pointer data() const { return begin(); }
+    /// The same, reporting a failure through ec instead of throwing.
+    const_pointer data(std::error_code& ec) const noexcept { return begin(ec); }
+
+    /// Element i (getElement of a plain vector; a shareable one's range);
+    /// an index out of range throws ti::Error with the engine's
+    /// CSYS_STATUS_OUT_OF_RANGE (the layer's, named ti::Vector::at, for a
+    /// vector without storage or an index past a shareable one's range).
+    /// at() is the same.
+    reference operator[](size_type i) { return *elementIn<iterator>(i, nullptr); }
+    /// The same, for a read-only vector.
+    const_reference operator[](size_type i) const { return *elementIn<const_iterator>(i, nullptr); }
+    /// The same as operator[].
+    reference at(size_type i) { return *elementIn<iterator>(i, nullptr); }
+    /// The same as operator[], for a read-only vector.
+    const_reference at(size_type i) const { return *elementIn<const_iterator>(i, nullptr); }
+    /// Element i, or null (ec set) when i is out of range.
+    iterator at(size_type i, std::error_code& ec) noexcept { return elementIn<iterator>(i, &ec); }
+    /// The same, for a read-only vector.
+    const_iterator at(size_type i, std::error_code& ec) const noexcept {
+        return elementIn<const_iterator>(i, &ec);
+    }
 
     /// Appends a copy of value (pushBack: element table's copy).
-    void push_back(const E& value) { check(pushBackStatus(value), Ops::op_pushBack_name); }
+    void push_back(const E& value) { report(pushBackStatus(value), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void push_back(const E& value, std::error_code& ec) noexcept { check(pushBackStatus(value), ec); }
+    void push_back(const E& value, std::error_code& ec) noexcept { report(pushBackStatus(value), &ec); }
 
     /// Appends a copy of the record a layer object holds (a ti view or
-    /// window record; for inner vectors a ti::Vector).
-    template <class T, class = std::enable_if_t<HoldsRecord<T, E>::value>>
+    /// window record, writable ones into read-only elements too; for inner
+    /// vectors a ti::Vector).
+    template <class T, class = std::enable_if_t<kTakesObject<T, E>>>
     void push_back(const T& value) {
-        push_back(recordOf(value));
+        report(pushBackStatus(recordOf(value)), nullptr);
+    }
+    /// The same, reporting a failure through ec instead of throwing.
+    template <class T, class = std::enable_if_t<kTakesObject<T, E>>>
+    void push_back(const T& value, std::error_code& ec) noexcept {
+        withRecordOf(value, &ec, [&](const E& record) { return pushBackStatus(record); });
     }
 
     /// Makes room for count elements (reserve).
-    void reserve(size_type count) { check(reserveStatus(count), Ops::op_reserve_name); }
+    void reserve(size_type count) { report(reserveStatus(count), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void reserve(size_type count, std::error_code& ec) noexcept { check(reserveStatus(count), ec); }
+    void reserve(size_type count, std::error_code& ec) noexcept { report(reserveStatus(count), &ec); }
 
     /// count elements (resize): new ones empty (element table's construct:
     /// unbound views and window records, empty inner vectors), the surplus
     /// ended.
-    void resize(size_type count) { check(resizeStatus(count), Ops::op_resize_name); }
+    void resize(size_type count) { report(resizeStatus(count), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void resize(size_type count, std::error_code& ec) noexcept { check(resizeStatus(count), ec); }
+    void resize(size_type count, std::error_code& ec) noexcept { report(resizeStatus(count), &ec); }
 
     /// Gives element i the value of value, through the operation of the
     /// element table's assign slot (the image core's assign for views, the
     /// engine's for inner vectors, the bytes for window records).
-    void set(size_type i, const E& value) {
-        E* e = nullptr;
-        check(elementStatus(i, &e), elementName());
-        check(ElementOf<E>::assign(e, &value), ElementOf<E>::kAssignName);
+    void set(size_type i, const E& value) { report(setStatus(i, value), nullptr); }
+    /// The same, reporting a failure through ec instead of throwing.
+    void set(size_type i, const E& value, std::error_code& ec) noexcept { report(setStatus(i, value), &ec); }
+    /// Gives element i the record a layer object holds (a ti view or window
+    /// record, writable ones into read-only elements too).
+    template <class T, class = std::enable_if_t<kTakesObject<T, E>>>
+    void set(size_type i, const T& value) {
+        report(setStatus(i, recordOf(value)), nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
-    void set(size_type i, const E& value, std::error_code& ec) noexcept {
-        E* e = nullptr;
-        if (check(elementStatus(i, &e), ec)) {
-            check(ElementOf<E>::assign(e, &value), ec);
-        }
-    }
-
-    /// Gives element i the record a layer object holds (a ti view or window
-    /// record).
-    template <class T, class = std::enable_if_t<HoldsRecord<T, E>::value>>
-    void set(size_type i, const T& value) {
-        set(i, recordOf(value));
+    template <class T, class = std::enable_if_t<kTakesObject<T, E>>>
+    void set(size_type i, const T& value, std::error_code& ec) noexcept {
+        withRecordOf(value, &ec, [&](const E& record) { return setStatus(i, record); });
     }
 
     /// Element i's record, writable, for C calls that change an element in
     /// place (window and transform operations). Never assign a record to it
     /// (that would bypass the element's copy): use set().
-    E* element(size_type i) {
-        E* e = nullptr;
-        check(elementStatus(i, &e), elementName());
-        return e;
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    E* element(size_type i, std::error_code& ec) noexcept {
-        E* e = nullptr;
-        return check(elementStatus(i, &e), ec) ? e : nullptr;
-    }
+    E* element(size_type i) { return elementIn<E*>(i, nullptr); }
+    /// The same, reporting a failure through ec instead of throwing (null).
+    E* element(size_type i, std::error_code& ec) noexcept { return elementIn<E*>(i, &ec); }
 
     /// The C vector, for the calls this layer does not cover; made (empty,
     /// by the family's new) if this one holds none yet.
     c_type* c() {
-        check(ensure(), Ops::op_new_name);
+        report(ensure(), nullptr);
         return p_;
     }
+    /// The same, reporting a failure through ec instead of throwing (null).
+    c_type* c(std::error_code& ec) noexcept { return report(ensure(), &ec) ? p_ : nullptr; }
     /// The C vector, or null while this one holds none (default-constructed,
     /// moved from, reset, never added to).
     const c_type* c() const noexcept { return p_; }
@@ -354,118 +370,143 @@ protected:
     using Family = Ops;
 
     /// Makes the heap vector on first use.
-    int32_t ensure() noexcept { return p_ != nullptr ? 0 : Ops::op_new(&p_); }
+    Outcome ensure() noexcept { return {p_ != nullptr ? 0 : Ops::op_new(&p_), Ops::op_new_name}; }
 
     /// The first and end pointers (getBeginEnd, or getBeginEndConst for
     /// read-only ones); a vector without storage has null ones.
     template <class P>
-    int32_t rangeStatus(P* first, P* last) const noexcept {
-        if (p_ == nullptr) {
-            return 0;
-        }
+    Outcome rangeStatus(P* first, P* last) const noexcept {
         if constexpr (std::is_const_v<std::remove_pointer_t<P>>) {
-            return Ops::op_getBeginEndConst(p_, first, last);
+            return {p_ == nullptr ? 0 : Ops::op_getBeginEndConst(p_, first, last), Ops::op_getBeginEndConst_name};
         } else {
-            return Ops::op_getBeginEnd(p_, first, last);
+            return {p_ == nullptr ? 0 : Ops::op_getBeginEnd(p_, first, last), Ops::op_getBeginEnd_name};
         }
     }
     template <class P>
-    void readRange(P* first, P* last) const {
-        if constexpr (std::is_const_v<std::remove_pointer_t<P>>) {
-            check(rangeStatus(first, last), Ops::op_getBeginEndConst_name);
-        } else {
-            check(rangeStatus(first, last), Ops::op_getBeginEnd_name);
-        }
+    struct Range {
+        P first;
+        P last;
+    };
+    template <class P>
+    Range<P> rangeIn(std::error_code* ec) const {
+        Range<P> range{nullptr, nullptr};
+        if (!report(rangeStatus(&range.first, &range.last), ec)) range = Range<P>{nullptr, nullptr};
+        return range;
     }
 
     /// Element i: getElement for plain vectors. The shareable family has no
     /// such operation: the index is held against the vector's range, and
     /// one outside it gives the engine's status for that,
     /// CSYS_STATUS_OUT_OF_RANGE, as does any index of a vector without
-    /// storage.
+    /// storage (both the layer's own check, named ti::Vector::at).
     template <class P>
-    int32_t elementStatus(size_type i, P* e) const noexcept {
+    Outcome elementStatus(size_type i, P* e) const noexcept {
         if (p_ == nullptr) {
-            return CSYS_STATUS_OUT_OF_RANGE;
+            return {CSYS_STATUS_OUT_OF_RANGE, VectorNames<F>::kAt};
         }
         if constexpr (F == VectorFlavour::PLAIN) {
             if constexpr (std::is_const_v<std::remove_pointer_t<P>>) {
-                return Ops::op_getElementConst(p_, engineIndex(i), e);
+                return {Ops::op_getElementConst(p_, engineIndex(i), e), Ops::op_getElementConst_name};
             } else {
-                return Ops::op_getElement(p_, engineIndex(i), e);
+                return {Ops::op_getElement(p_, engineIndex(i), e), Ops::op_getElement_name};
             }
         } else {
             P first = nullptr;
             P last = nullptr;
-            const int32_t status = rangeStatus(&first, &last);
-            if (status < 0) {
-                return status;
+            const Outcome range = rangeStatus(&first, &last);
+            if (range.status < 0) {
+                return range;
             }
             if (i >= static_cast<size_type>(last - first)) {
-                return CSYS_STATUS_OUT_OF_RANGE;
+                return {CSYS_STATUS_OUT_OF_RANGE, VectorNames<F>::kAt};
             }
             *e = first + i;
-            return 0;
+            return {0, nullptr};
         }
     }
-    static constexpr const char* elementName() noexcept {
-        if constexpr (F == VectorFlavour::PLAIN) {
-            return Ops::op_getElement_name;
-        } else {
-            return Ops::op_getBeginEnd_name;
-        }
-    }
-
-    /// An element, as the throwing forms hand it out.
     template <class P>
-    P checkedElement(size_type i) const {
+    P elementIn(size_type i, std::error_code* ec) const {
         P e = nullptr;
-        check(elementStatus(i, &e), elementName());
-        return e;
+        return report(elementStatus(i, &e), ec) ? e : nullptr;
     }
 
-    /// The record a layer object holds: a view's or window record's own,
-    /// a ti::Vector's C vector, or for one that holds none yet (its c() is
+    /// The record a layer object holds: a view's or window record's own
+    /// (a writable one read as its read-only twin, one layout), a
+    /// ti::Vector's C vector, or for one that holds none yet (its c() is
     /// null) an empty C vector made in a temporary that lives to the end of
     /// the full expression.
     template <class T>
     static const E& recordOf(const T& value) noexcept {
-        return *value.c();
+        return *reinterpret_cast<const E*>(value.c());
     }
     template <class Inner>
     static const E& recordOf(const Vector<Inner>& value, Vector<Inner>&& empty = Vector<Inner>()) {
         return value.c() != nullptr ? *value.c() : *empty.c();
     }
+    /// An operation on the record a layer object holds, std::error_code form:
+    /// the empty C vector of an inner vector that holds none is made here,
+    /// its failure reported.
+    template <class T, class Op>
+    static void withRecordOf(const T& value, std::error_code* ec, Op op) noexcept {
+        if constexpr (IsVector<T>::value) {
+            if (value.c() == nullptr) {
+                T empty;
+                const E* record = empty.c(*ec);
+                if (record != nullptr) report(op(*record), ec);
+                return;
+            }
+        }
+        report(op(recordOf(value)), ec);
+    }
 
     c_type* p_ = nullptr;
 
 private:
-    int32_t assignStatus(const BasicVector& other) noexcept {
+    Outcome cloneOf(const c_type* source) noexcept {
+        return {source != nullptr ? Ops::op_newClone(&p_, source) : 0, Ops::op_newClone_name};
+    }
+    Outcome assignStatus(const BasicVector& other) noexcept {
         if (other.p_ == nullptr) {  // the engine's assign of an empty vector
-            return p_ != nullptr ? Ops::op_assignElements(p_, nullptr, 0) : 0;
+            return {p_ != nullptr ? Ops::op_assignElements(p_, nullptr, 0) : 0, Ops::op_assignElements_name};
         }
-        const int32_t status = ensure();
-        return status < 0 ? status : Ops::op_assign(p_, other.p_);
+        const Outcome made = ensure();
+        return made.status < 0 ? made : Outcome{Ops::op_assign(p_, other.p_), Ops::op_assign_name};
     }
-    int32_t assignElementsStatus(const E* first, size_type count) noexcept {
-        const int32_t status = ensure();
-        return status < 0 ? status : Ops::op_assignElements(p_, first, engineIndex(count));
+    Outcome assignElementsStatus(const E* first, size_type count) noexcept {
+        const Outcome made = ensure();
+        return made.status < 0
+                   ? made
+                   : Outcome{Ops::op_assignElements(p_, first, engineIndex(count)), Ops::op_assignElements_name};
     }
-    int32_t resetStatus() noexcept { return Ops::op_delete(&p_); }
-    int32_t pushBackStatus(const E& value) noexcept {
-        const int32_t status = ensure();
-        return status < 0 ? status : Ops::op_pushBack(p_, &value);
+    Outcome resetStatus() noexcept { return {Ops::op_delete(&p_), Ops::op_delete_name}; }
+    Outcome pushBackStatus(const E& value) noexcept {
+        const Outcome made = ensure();
+        return made.status < 0 ? made : Outcome{Ops::op_pushBack(p_, &value), Ops::op_pushBack_name};
     }
-    int32_t reserveStatus(size_type count) noexcept {
-        const int32_t status = ensure();
-        return status < 0 ? status : Ops::op_reserve(p_, engineIndex(count));
+    Outcome reserveStatus(size_type count) noexcept {
+        const Outcome made = ensure();
+        return made.status < 0 ? made : Outcome{Ops::op_reserve(p_, engineIndex(count)), Ops::op_reserve_name};
     }
-    int32_t resizeStatus(size_type count) noexcept {
+    Outcome resizeStatus(size_type count) noexcept {
         if (p_ == nullptr && count == 0) {
-            return 0;
+            return {0, nullptr};
         }
-        const int32_t status = ensure();
-        return status < 0 ? status : Ops::op_resize(p_, engineIndex(count));
+        const Outcome made = ensure();
+        return made.status < 0 ? made : Outcome{Ops::op_resize(p_, engineIndex(count)), Ops::op_resize_name};
+    }
+    Outcome setStatus(size_type i, const E& value) noexcept {
+        E* e = nullptr;
+        const Outcome found = elementStatus(i, &e);
+        return found.status < 0 ? found : Outcome{ElementOf<E>::assign(e, &value), ElementOf<E>::kAssignName};
+    }
+    size_type sizeIn(std::error_code* ec) const {
+        const Range<const E*> range = rangeIn<const E*>(ec);
+        return static_cast<size_type>(range.last - range.first);
+    }
+    size_type capacityIn(std::error_code* ec) const {
+        intptr_t n = 0;
+        if (!report(Outcome{p_ != nullptr ? Ops::op_getCapacity(p_, &n) : 0, Ops::op_getCapacity_name}, ec)) n = 0;
+        return static_cast<size_type>(n);
     }
 };
 
@@ -476,6 +517,7 @@ template <class E>
 class Vector : public detail::BasicVector<E, detail::VectorFlavour::PLAIN> {
     using Base = detail::BasicVector<E, detail::VectorFlavour::PLAIN>;
     using Ops = typename Base::Family;
+    using Outcome = detail::Outcome;
 
 public:
     using Base::Base;
@@ -488,128 +530,108 @@ public:
 
     /// count empty elements (resize).
     explicit Vector(size_type count) { this->resize(count); }
-
-    /// Element i (getElement); an index out of range throws ti::Error with
-    /// the engine's CSYS_STATUS_OUT_OF_RANGE. at() is the same.
-    reference operator[](size_type i) { return *this->template checkedElement<iterator>(i); }
-    /// The same, for a read-only vector.
-    const_reference operator[](size_type i) const { return *this->template checkedElement<const_iterator>(i); }
-    /// The same as operator[].
-    reference at(size_type i) { return (*this)[i]; }
-    /// The same as operator[], for a read-only vector.
-    const_reference at(size_type i) const { return (*this)[i]; }
-    /// Element i, or null (ec set) when i is out of range.
-    iterator at(size_type i, std::error_code& ec) noexcept {
-        iterator e = nullptr;
-        return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    const_iterator at(size_type i, std::error_code& ec) const noexcept {
-        const_iterator e = nullptr;
-        return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
-    }
+    /// The same, reporting a failure through ec instead of throwing (the
+    /// vector is then as resize leaves it).
+    Vector(size_type count, std::error_code& ec) noexcept { this->resize(count, ec); }
 
     /// Inserts a copy of value before pos (insertElement); returns the
     /// copy's position. value may be an element of this vector.
-    iterator insert(const_iterator pos, const E& value) {
-        const intptr_t index = indexOf(pos);
-        detail::check(insertStatus(index, &value, 1, true), Ops::op_insertElement_name);
-        return positionAt(index);
-    }
-    /// The same, reporting a failure through ec instead of throwing.
+    iterator insert(const_iterator pos, const E& value) { return insertIn(pos, &value, 1, true, nullptr); }
+    /// The same, reporting a failure through ec instead of throwing (null).
     iterator insert(const_iterator pos, const E& value, std::error_code& ec) noexcept {
-        const intptr_t index = indexOf(pos);
-        return detail::check(insertStatus(index, &value, 1, true), ec) ? positionAt(index) : nullptr;
+        return insertIn(pos, &value, 1, true, &ec);
     }
     /// Inserts copies of the elements [first, last) before pos (insert);
     /// returns the first copy's position.
     iterator insert(const_iterator pos, const E* first, const E* last) {
-        const intptr_t index = indexOf(pos);
-        detail::check(insertStatus(index, first, last - first, false), Ops::op_insert_name);
-        return positionAt(index);
+        return insertIn(pos, first, last - first, false, nullptr);
     }
-    /// The same, reporting a failure through ec instead of throwing.
+    /// The same, reporting a failure through ec instead of throwing (null).
     iterator insert(const_iterator pos, const E* first, const E* last, std::error_code& ec) noexcept {
-        const intptr_t index = indexOf(pos);
-        return detail::check(insertStatus(index, first, last - first, false), ec) ? positionAt(index) : nullptr;
+        return insertIn(pos, first, last - first, false, &ec);
     }
 
-    /// Ends and removes the element at pos (eraseElement) or the elements
-    /// [first, last) (erase); returns the position after them.
-    iterator erase(const_iterator pos) {
-        const intptr_t index = indexOf(pos);
-        detail::check(eraseStatus(index, 1), Ops::op_eraseElement_name);
-        return positionAt(index);
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    iterator erase(const_iterator pos, std::error_code& ec) noexcept {
-        const intptr_t index = indexOf(pos);
-        return detail::check(eraseStatus(index, 1), ec) ? positionAt(index) : nullptr;
-    }
+    /// Ends and removes the element at pos (eraseElement); returns the
+    /// position after it.
+    iterator erase(const_iterator pos) { return eraseIn(pos, 1, true, nullptr); }
+    /// The same, reporting a failure through ec instead of throwing (null).
+    iterator erase(const_iterator pos, std::error_code& ec) noexcept { return eraseIn(pos, 1, true, &ec); }
     /// Ends and removes the elements [first, last) (erase); returns the position after them.
     iterator erase(const_iterator first, const_iterator last) {
-        const intptr_t index = indexOf(first);
-        detail::check(eraseStatus(index, last - first), Ops::op_erase_name);
-        return positionAt(index);
+        return eraseIn(first, last - first, false, nullptr);
     }
-    /// The same, reporting a failure through ec instead of throwing.
+    /// The same, reporting a failure through ec instead of throwing (null).
     iterator erase(const_iterator first, const_iterator last, std::error_code& ec) noexcept {
-        const intptr_t index = indexOf(first);
-        return detail::check(eraseStatus(index, last - first), ec) ? positionAt(index) : nullptr;
+        return eraseIn(first, last - first, false, &ec);
     }
 
     /// Ends and removes the last element (popBack).
-    void pop_back() { detail::check(popBackStatus(), Ops::op_popBack_name); }
+    void pop_back() { detail::report(popBackStatus(), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void pop_back(std::error_code& ec) noexcept { detail::check(popBackStatus(), ec); }
+    void pop_back(std::error_code& ec) noexcept { detail::report(popBackStatus(), &ec); }
 
     /// Ends and removes every element; the capacity stays (clear).
-    void clear() { detail::check(clearStatus(), Ops::op_clear_name); }
+    void clear() { detail::report(clearStatus(), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void clear(std::error_code& ec) noexcept { detail::check(clearStatus(), ec); }
+    void clear(std::error_code& ec) noexcept { detail::report(clearStatus(), &ec); }
 
     /// Appends copies of the other's elements (append).
-    void append(const Vector& other) { detail::check(appendStatus(other), Ops::op_append_name); }
+    void append(const Vector& other) { detail::report(appendStatus(other), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void append(const Vector& other, std::error_code& ec) noexcept { detail::check(appendStatus(other), ec); }
+    void append(const Vector& other, std::error_code& ec) noexcept { detail::report(appendStatus(other), &ec); }
 
 private:
-    // The index of a position: positions are pointers into the elements,
-    // and a vector without storage has only the null position.
-    intptr_t indexOf(const_iterator pos) const noexcept {
-        const E* first = nullptr;
-        const E* last = nullptr;
-        return this->rangeStatus(&first, &last) < 0 ? -1 : pos - first;
+    // Positions are pointers into the elements, and a vector without
+    // storage has only the null position: the index of a position, and the
+    // position of an index once the storage may have moved, from the range.
+    iterator insertIn(const_iterator pos, const E* first, std::ptrdiff_t count, bool one, std::error_code* ec) {
+        const E* begin = this->template rangeIn<const E*>(ec).first;
+        if (ec != nullptr && *ec) return nullptr;
+        const intptr_t index = pos - begin;
+        if (!detail::report(insertStatus(index, first, count, one), ec)) return nullptr;
+        return positionAt(index, ec);
     }
-    // The position of an index once the storage may have moved.
-    iterator positionAt(intptr_t index) noexcept {
-        iterator first = nullptr;
-        iterator last = nullptr;
-        return this->rangeStatus(&first, &last) < 0 || first == nullptr ? first : first + index;
+    iterator eraseIn(const_iterator pos, std::ptrdiff_t count, bool one, std::error_code* ec) {
+        const E* begin = this->template rangeIn<const E*>(ec).first;
+        if (ec != nullptr && *ec) return nullptr;
+        const intptr_t index = pos - begin;
+        if (!detail::report(eraseStatus(index, count, one), ec)) return nullptr;
+        return positionAt(index, ec);
     }
-    int32_t insertStatus(intptr_t index, const E* first, std::ptrdiff_t count, bool one) noexcept {
-        const int32_t status = this->ensure();
-        if (status < 0) {
-            return status;
+    iterator positionAt(intptr_t index, std::error_code* ec) {
+        const iterator first = this->template rangeIn<iterator>(ec).first;
+        return first == nullptr ? first : first + index;
+    }
+    Outcome insertStatus(intptr_t index, const E* first, std::ptrdiff_t count, bool one) noexcept {
+        const Outcome made = this->ensure();
+        if (made.status < 0) {
+            return made;
         }
-        return one ? Ops::op_insertElement(this->p_, index, first) : Ops::op_insert(this->p_, index, first, count);
+        return one ? Outcome{Ops::op_insertElement(this->p_, index, first), Ops::op_insertElement_name}
+                   : Outcome{Ops::op_insert(this->p_, index, first, count), Ops::op_insert_name};
     }
-    int32_t eraseStatus(intptr_t index, std::ptrdiff_t count) noexcept {
+    // A vector without storage erases nothing: an empty range is no change,
+    // any other position the engine's out of range (the layer's own check).
+    Outcome eraseStatus(intptr_t index, std::ptrdiff_t count, bool one) noexcept {
         if (this->p_ == nullptr) {
-            return count == 0 ? 0 : CSYS_STATUS_OUT_OF_RANGE;
+            return {count == 0 && !one ? 0 : CSYS_STATUS_OUT_OF_RANGE, "ti::Vector::erase"};
         }
-        return count == 1 ? Ops::op_eraseElement(this->p_, index) : Ops::op_erase(this->p_, index, count);
+        return one ? Outcome{Ops::op_eraseElement(this->p_, index), Ops::op_eraseElement_name}
+                   : Outcome{Ops::op_erase(this->p_, index, count), Ops::op_erase_name};
     }
-    int32_t popBackStatus() noexcept {
-        return this->p_ != nullptr ? Ops::op_popBack(this->p_) : CSYS_STATUS_OUT_OF_RANGE;
+    Outcome popBackStatus() noexcept {
+        return this->p_ != nullptr ? Outcome{Ops::op_popBack(this->p_), Ops::op_popBack_name}
+                                   : Outcome{CSYS_STATUS_OUT_OF_RANGE, "ti::Vector::pop_back"};
     }
-    int32_t clearStatus() noexcept { return this->p_ != nullptr ? Ops::op_clear(this->p_) : 0; }
-    int32_t appendStatus(const Vector& other) noexcept {
+    Outcome clearStatus() noexcept {
+        return {this->p_ != nullptr ? Ops::op_clear(this->p_) : 0, Ops::op_clear_name};
+    }
+    Outcome appendStatus(const Vector& other) noexcept {
         if (other.p_ == nullptr) {
-            return 0;
+            return {0, nullptr};
         }
-        const int32_t status = this->ensure();
-        return status < 0 ? status : Ops::op_append(this->p_, other.p_);
+        const Outcome made = this->ensure();
+        return made.status < 0 ? made : Outcome{Ops::op_append(this->p_, other.p_), Ops::op_append_name};
     }
 };
 
@@ -621,6 +643,7 @@ template <class E>
 class ShareableVector : public detail::BasicVector<E, detail::VectorFlavour::SHAREABLE> {
     using Base = detail::BasicVector<E, detail::VectorFlavour::SHAREABLE>;
     using Ops = typename Base::Family;
+    using Outcome = detail::Outcome;
 
 public:
     using Base::assign;
@@ -639,37 +662,17 @@ public:
     ShareableVector(const Vector<E>& plain, std::error_code& ec) noexcept { assign(plain, ec); }
 
     /// Replaces the elements with copies of a plain vector's (assignVector).
-    void assign(const Vector<E>& plain) { detail::check(assignVectorStatus(plain), Ops::op_assignVector_name); }
+    void assign(const Vector<E>& plain) { detail::report(assignVectorStatus(plain), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
     void assign(const Vector<E>& plain, std::error_code& ec) noexcept {
-        detail::check(assignVectorStatus(plain), ec);
-    }
-
-    /// Element i, from the vector's range (getBeginEnd); an index out of
-    /// range throws ti::Error with CSYS_STATUS_OUT_OF_RANGE. at() is the same.
-    reference operator[](size_type i) { return *this->template checkedElement<iterator>(i); }
-    /// The same, for a read-only vector.
-    const_reference operator[](size_type i) const { return *this->template checkedElement<const_iterator>(i); }
-    /// The same as operator[].
-    reference at(size_type i) { return (*this)[i]; }
-    /// The same as operator[], for a read-only vector.
-    const_reference at(size_type i) const { return (*this)[i]; }
-    /// The same, reporting a failure through ec instead of throwing.
-    iterator at(size_type i, std::error_code& ec) noexcept {
-        iterator e = nullptr;
-        return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    const_iterator at(size_type i, std::error_code& ec) const noexcept {
-        const_iterator e = nullptr;
-        return detail::check(this->elementStatus(i, &e), ec) ? e : nullptr;
+        detail::report(assignVectorStatus(plain), &ec);
     }
 
     /// Ends every element and releases the element storage (reset: unlike a
     /// plain vector's clear, the capacity goes too).
-    void clear() { detail::check(clearStatus(), Ops::op_reset_name); }
+    void clear() { detail::report(clearStatus(), nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    void clear(std::error_code& ec) noexcept { detail::check(clearStatus(), ec); }
+    void clear(std::error_code& ec) noexcept { detail::report(clearStatus(), &ec); }
 
     /// The type's name, its identity for queryInterfaceByTypename
     /// (getTypename of its interface table: the same constant for every
@@ -681,14 +684,18 @@ public:
     }
 
 private:
-    int32_t assignVectorStatus(const Vector<E>& plain) noexcept {
+    Outcome assignVectorStatus(const Vector<E>& plain) noexcept {
         if (plain.c() == nullptr) {  // as assignVector of an empty vector
-            return this->p_ != nullptr ? Ops::op_assignElements(this->p_, nullptr, 0) : 0;
+            return {this->p_ != nullptr ? Ops::op_assignElements(this->p_, nullptr, 0) : 0,
+                    Ops::op_assignElements_name};
         }
-        const int32_t status = this->ensure();
-        return status < 0 ? status : Ops::op_assignVector(this->p_, plain.c());
+        const Outcome made = this->ensure();
+        return made.status < 0 ? made
+                               : Outcome{Ops::op_assignVector(this->p_, plain.c()), Ops::op_assignVector_name};
     }
-    int32_t clearStatus() noexcept { return this->p_ != nullptr ? Ops::op_reset(this->p_) : 0; }
+    Outcome clearStatus() noexcept {
+        return {this->p_ != nullptr ? Ops::op_reset(this->p_) : 0, Ops::op_reset_name};
+    }
 };
 
 }  // namespace ti

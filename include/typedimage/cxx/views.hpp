@@ -20,6 +20,7 @@
 #include <iterator>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include "typedimage/cxx/span.hpp"
 #include "typedimage/cxx/status.hpp"
@@ -42,6 +43,11 @@ constexpr Rect toRect(const csIRegion& region) noexcept {
     return Rect{region.x0, region.y0, region.width, region.height};
 }
 
+template <class P, bool Writable>
+class BasicView;
+template <class P, bool Writable>
+class BasicWindow;
+
 namespace detail {
 
 // The records and exported operations of one pixel type P (void: the
@@ -56,6 +62,19 @@ template <class P>
 inline constexpr int32_t kPixelSize = static_cast<int32_t>(sizeof(P));
 template <>
 inline constexpr int32_t kPixelSize<void> = 1;
+
+/// Whether a view of P may be seen as one of Q: pixels of one size, or
+/// either untyped (an untyped view's size is held at run time).
+template <class P, class Q>
+inline constexpr bool kReinterpretable = std::is_void_v<P> || std::is_void_v<Q> || kPixelSize<P> == kPixelSize<Q>;
+
+/// Whether V (as deduced from a forwarding reference) is a temporary view
+/// of pixel type P, of either flavour.
+template <class V, class P>
+inline constexpr bool kTemporaryView =
+    !std::is_lvalue_reference_v<V> &&
+    (std::is_same_v<std::remove_cv_t<std::remove_reference_t<V>>, BasicView<P, true>> ||
+     std::is_same_v<std::remove_cv_t<std::remove_reference_t<V>>, BasicView<P, false>>);
 
 /// Every view type has one layout and every window-record type another, and
 /// the image core declares them all may_alias: the layer hands a record to
@@ -97,10 +116,6 @@ struct RootPixels {
 
 }  // namespace detail
 
-template <class P, bool Writable>
-class BasicView;
-template <class P, bool Writable>
-class BasicWindow;
 
 /// The common rectangle of two windows (gcr) and whether it is empty.
 struct Overlap {
@@ -127,91 +142,70 @@ public:
     cmath_xformLinear& c() noexcept { return value_; }
     /// The inverse (cmath_xformLinear_getInverse); CMATH_STATUS_SINGULAR when
     /// there is none.
-    Linear inverse() const {
-        Linear out;
-        detail::check(cmath_xformLinear_getInverse(&value_, &out.value_), "cmath_xformLinear_getInverse");
-        return out;
-    }
+    [[nodiscard]] Linear inverse() const { return inverse(nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    Linear inverse(std::error_code& ec) const noexcept {
+    [[nodiscard]] Linear inverse(std::error_code& ec) const noexcept { return inverse(&ec); }
+
+private:
+    Linear inverse(std::error_code* ec) const {
         Linear out;
-        detail::check(cmath_xformLinear_getInverse(&value_, &out.value_), ec);
+        detail::report(cmath_xformLinear_getInverse(&value_, &out.value_), ec, "cmath_xformLinear_getInverse");
         return out;
     }
 
-private:
     cmath_xformLinear value_;
 };
 
 /// An owning handle of a shared, immutable transform: a copy shares the
 /// transform (the system library's shared handle), the destructor releases
-/// this handle's share.
+/// this handle's share. A default handle holds the identity, as C's
+/// cmath_xformPtrhConst_construct gives it.
 class Xform {
 public:
-    /// An empty handle (cstd_ptrhConst_constructEmpty).
-    Xform() { detail::check(cstd_ptrhConst_constructEmpty(&handle_.handle), "cstd_ptrhConst_constructEmpty"); }
-    /// The same, reporting a failure through ec instead of throwing.
-    explicit Xform(std::error_code& ec) noexcept {
-        detail::check(cstd_ptrhConst_constructEmpty(&handle_.handle), ec);
-    }
+    /// The identity (cmath_xformPtrhConst_construct).
+    Xform() { construct(nullptr); }
+    /// The same, reporting a failure through ec instead of throwing (the
+    /// handle is then empty).
+    explicit Xform(std::error_code& ec) noexcept { construct(&ec); }
     /// A new transform of the linear value.
-    explicit Xform(const Linear& linear) {
-        detail::check(cmath_xformPtrhConst_constructLinear(&handle_, &linear.c()),
-                      "cmath_xformPtrhConst_constructLinear");
-    }
+    explicit Xform(const Linear& linear) { constructLinear(linear, nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    Xform(const Linear& linear, std::error_code& ec) noexcept {
-        detail::check(cmath_xformPtrhConst_constructLinear(&handle_, &linear.c()), ec);
+    Xform(const Linear& linear, std::error_code& ec) noexcept { constructLinear(linear, &ec); }
+    /// Another share of other's transform (cstd_ptrhConst_constructCopy).
+    Xform(const Xform& other) { copyFrom(other, nullptr); }
+    /// The same, reporting a failure through ec instead of throwing.
+    Xform(const Xform& other, std::error_code& ec) noexcept { copyFrom(other, &ec); }
+    /// Takes other's share; other is given a new identity, as a default
+    /// handle (left empty, as after a failed construction, when memory for it
+    /// cannot be had).
+    Xform(Xform&& other) noexcept : handle_(other.handle_) {
+        other.handle_ = cmath_xformPtrhConst{};
+        (void)cmath_xformPtrhConst_construct(&other.handle_);
     }
-    /// Shares (Xform) or copies (ImageRef) other.
-    Xform(const Xform& other) {
-        detail::check(cstd_ptrhConst_constructCopy(&handle_.handle, &other.handle_.handle),
-                      "cstd_ptrhConst_constructCopy");
-    }
-    /// Takes other's record; other is left holding none.
-    Xform(Xform&& other) noexcept : handle_(other.handle_) { other.handle_ = cmath_xformPtrhConst{}; }
-    /// Shares (Xform) or copies (ImageRef) other.
+    /// This handle then shares other's transform (cstd_ptrhConst_assign).
     Xform& operator=(const Xform& other) {
-        detail::check(cstd_ptrhConst_assign(&handle_.handle, &other.handle_.handle), "cstd_ptrhConst_assign");
+        assign(other, nullptr);
         return *this;
     }
-    /// Takes other's record; other is left holding none.
+    /// The same, reporting a failure through ec instead of throwing.
+    void assign(const Xform& other, std::error_code& ec) noexcept { assign(other, &ec); }
+    /// Exchanges the two shares: other holds this handle's transform.
     Xform& operator=(Xform&& other) noexcept {
-        if (this != &other) {
-            cmath_xformPtrhConst_destruct(&handle_);
-            handle_ = other.handle_;
-            other.handle_ = cmath_xformPtrhConst{};
-        }
+        std::swap(handle_, other.handle_);
         return *this;
     }
     /// Releases this handle's share; a status of the release is not reported.
     ~Xform() { cmath_xformPtrhConst_destruct(&handle_); }
 
     /// Whether the transform is linear (cmath_xformPtrhConst_getIsLinear).
-    bool isLinear() const {
-        int32_t answer = 0;
-        detail::check(cmath_xformPtrhConst_getIsLinear(&handle_, &answer), "cmath_xformPtrhConst_getIsLinear");
-        return answer != 0;
-    }
+    [[nodiscard]] bool isLinear() const { return isLinear(nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    bool isLinear(std::error_code& ec) const noexcept {
-        int32_t answer = 0;
-        return detail::check(cmath_xformPtrhConst_getIsLinear(&handle_, &answer), ec) && answer != 0;
-    }
+    [[nodiscard]] bool isLinear(std::error_code& ec) const noexcept { return isLinear(&ec); }
     /// The linear form (cmath_xformPtrhConst_getLinear); CMATH_STATUS_NOT_LINEAR for a
     /// transform without one.
-    Linear linear() const {
-        Linear out;
-        detail::check(cmath_xformPtrhConst_getLinear(&handle_, nullptr, &out.c()),
-                      "cmath_xformPtrhConst_getLinear");
-        return out;
-    }
+    [[nodiscard]] Linear linear() const { return linear(nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    Linear linear(std::error_code& ec) const noexcept {
-        Linear out;
-        detail::check(cmath_xformPtrhConst_getLinear(&handle_, nullptr, &out.c()), ec);
-        return out;
-    }
+    [[nodiscard]] Linear linear(std::error_code& ec) const noexcept { return linear(&ec); }
 
     /// A new projective transform of the row-major 3x3 matrix m
     /// (cmath_xformPtrhConst_constructPerspective).
@@ -270,10 +264,49 @@ public:
 
     /// The C handle, for calls the layer does not cover.
     const cmath_xformPtrhConst* c() const noexcept { return &handle_; }
-    /// The C object, writable.
+    /// The C object, writable: a live handle (a C constructor needs it
+    /// destructed first).
     cmath_xformPtrhConst* c() noexcept { return &handle_; }
 
 private:
+    template <class, bool>
+    friend class BasicView;
+    struct Empty {};
+    // An empty handle (cstd_ptrhConst_constructEmpty) for a C call to fill:
+    // the transform getters assign into a live handle.
+    Xform(Empty, std::error_code* ec) {
+        detail::report(cstd_ptrhConst_constructEmpty(&handle_.handle), ec, "cstd_ptrhConst_constructEmpty");
+    }
+
+    void construct(std::error_code* ec) {
+        detail::report(cmath_xformPtrhConst_construct(&handle_), ec, "cmath_xformPtrhConst_construct");
+    }
+    void constructLinear(const Linear& linear, std::error_code* ec) {
+        detail::report(cmath_xformPtrhConst_constructLinear(&handle_, &linear.c()), ec,
+                       "cmath_xformPtrhConst_constructLinear");
+    }
+    void copyFrom(const Xform& other, std::error_code* ec) {
+        if (!detail::report(cstd_ptrhConst_constructCopy(&handle_.handle, &other.handle_.handle), ec,
+                            "cstd_ptrhConst_constructCopy")) {
+            handle_ = cmath_xformPtrhConst{};
+        }
+    }
+    void assign(const Xform& other, std::error_code* ec) {
+        detail::report(cstd_ptrhConst_assign(&handle_.handle, &other.handle_.handle), ec, "cstd_ptrhConst_assign");
+    }
+    bool isLinear(std::error_code* ec) const {
+        int32_t answer = 0;
+        return detail::report(cmath_xformPtrhConst_getIsLinear(&handle_, &answer), ec,
+                              "cmath_xformPtrhConst_getIsLinear") &&
+               answer != 0;
+    }
+    Linear linear(std::error_code* ec) const {
+        Linear out;
+        detail::report(cmath_xformPtrhConst_getLinear(&handle_, nullptr, &out.c()), ec,
+                       "cmath_xformPtrhConst_getLinear");
+        return out;
+    }
+
     cmath_xformPtrhConst handle_{};
 };
 
@@ -358,6 +391,61 @@ private:
     int32_t height_;
 };
 
+namespace detail {
+
+/// The window operations a view and a window record share, over
+/// Derived::c(): one body each, for both records of pixel type P.
+template <class Derived, class P>
+class WindowOps {
+    using Ops = Family<P>;
+
+public:
+    /// Moves the window to {x, y, width, height} in image coordinates
+    /// clipped to the root pixel block; returns whether it was clipped
+    /// (window).
+    [[nodiscard]] bool window(int32_t x, int32_t y, int32_t width, int32_t height) {
+        return windowIn(x, y, width, height, nullptr);
+    }
+    /// The same, reporting a failure through ec instead of throwing.
+    [[nodiscard]] bool window(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
+        return windowIn(x, y, width, height, &ec);
+    }
+    /// The window {x0, y0, width, height} (getWindow).
+    [[nodiscard]] Rect getWindow() const { return getWindowIn(nullptr); }
+    /// The same, reporting a failure through ec instead of throwing.
+    [[nodiscard]] Rect getWindow(std::error_code& ec) const noexcept { return getWindowIn(&ec); }
+    /// The width in pixels.
+    constexpr int32_t width() const noexcept { return self().c()->width; }
+    /// The height in pixels.
+    constexpr int32_t height() const noexcept { return self().c()->height; }
+
+protected:
+    constexpr const Derived& self() const noexcept { return static_cast<const Derived&>(*this); }
+    constexpr Derived& self() noexcept { return static_cast<Derived&>(*this); }
+
+    /// A call that reports a status and a clipped flag.
+    template <class Call>
+    bool clippedBy(Call call, const char* name, std::error_code* ec) {
+        int32_t clipped = 0;
+        return report(call(&clipped), ec, name) && clipped != 0;
+    }
+
+private:
+    bool windowIn(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code* ec) {
+        auto* record = self().c();
+        return clippedBy([&](int32_t* clipped) { return Ops::window(record, x, y, width, height, clipped); },
+                         Ops::window_name(record), ec);
+    }
+    Rect getWindowIn(std::error_code* ec) const {
+        const auto* record = self().c();
+        Rect rect{};
+        report(Ops::getWindow(record, &rect), ec, Ops::getWindow_name(record));
+        return rect;
+    }
+};
+
+}  // namespace detail
+
 /// A window record of pixel type P as a value: the flat form of a view's
 /// window (geometry and the address of its first pixel). It holds no
 /// reference to the pixels, so it is valid only while their owner lives; it
@@ -365,14 +453,17 @@ private:
 /// written through it. Pixel access is in window coordinates: (0, 0) is the
 /// window's first pixel.
 template <class P, bool Writable>
-class BasicWindow {
+class BasicWindow : public detail::WindowOps<BasicWindow<P, Writable>, P> {
     using Ops = detail::Family<P>;
+    using Base = detail::WindowOps<BasicWindow<P, Writable>, P>;
 
 public:
     /// The pixel type, const for the read-only flavour.
     using pixel_type = std::conditional_t<Writable, P, const P>;
     /// The C record type.
     using record_type = std::conditional_t<Writable, typename Ops::Window, typename Ops::ConstWindow>;
+    /// The C record type of the read-only flavour (the same layout).
+    using const_record_type = typename Ops::ConstWindow;
     /// The view type of the same pixel type and flavour.
     using view_type = BasicView<P, Writable>;
 
@@ -392,21 +483,13 @@ public:
 
     /// The window record of rect of a view, clipped to its root pixel block
     /// (initWindow); clipped, when given, receives whether it was clipped.
+    /// The view must outlive the record: a temporary view is refused.
     static BasicWindow of(const view_type& view, const Rect& rect, bool* clipped = nullptr) {
-        BasicWindow out;
-        int32_t flag = 0;
-        detail::check(Ops::initWindow(&out.record_, view.c(), &rect, &flag), "initWindow");
-        if (clipped != nullptr) *clipped = flag != 0;
-        return out;
+        return ofIn(view, rect, clipped, nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
     static BasicWindow of(const view_type& view, const Rect& rect, bool* clipped, std::error_code& ec) noexcept {
-        BasicWindow out;
-        int32_t flag = 0;
-        if (detail::check(Ops::initWindow(&out.record_, view.c(), &rect, &flag), ec) && clipped != nullptr) {
-            *clipped = flag != 0;
-        }
-        return out;
+        return ofIn(view, rect, clipped, &ec);
     }
     /// The whole window of a view.
     static BasicWindow of(const view_type& view) { return of(view, view.getWindow()); }
@@ -415,47 +498,22 @@ public:
         const Rect rect = view.getWindow(ec);
         return ec ? BasicWindow() : of(view, rect, nullptr, ec);
     }
+    /// Refused: the record would point into a temporary view's pixels.
+    template <class V, class... Rest, class = std::enable_if_t<detail::kTemporaryView<V, P>>>
+    static BasicWindow of(V&&, Rest&&...) {
+        static_assert(detail::kRefused<V, Rest...>,
+                      "ti::Window::of: a window record of a temporary view would outlive its pixels; "
+                      "name the view");
+        return BasicWindow();
+    }
 
-    /// Moves the window to the rectangle clipped to the root pixel block and
-    /// returns whether it was clipped (window).
-    bool window(int32_t x, int32_t y, int32_t width, int32_t height) {
-        int32_t clipped = 0;
-        detail::check(Ops::window(&record_, x, y, width, height, &clipped), "window");
-        return clipped != 0;
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    bool window(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
-        int32_t clipped = 0;
-        return detail::check(Ops::window(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
-    }
     /// The same with a rectangle (windowRect).
-    bool windowRect(const Rect& rect) {
-        int32_t clipped = 0;
-        detail::check(Ops::windowRect(&record_, &rect, &clipped), "windowRect");
-        return clipped != 0;
-    }
+    [[nodiscard]] bool windowRect(const Rect& rect) { return windowRectIn(rect, nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    bool windowRect(const Rect& rect, std::error_code& ec) noexcept {
-        int32_t clipped = 0;
-        return detail::check(Ops::windowRect(&record_, &rect, &clipped), ec) && clipped != 0;
-    }
-    /// The window {x0, y0, width, height} (getWindow).
-    Rect getWindow() const {
-        Rect rect{};
-        detail::check(Ops::getWindow(&record_, &rect), "getWindow");
-        return rect;
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    Rect getWindow(std::error_code& ec) const noexcept {
-        Rect rect{};
-        detail::check(Ops::getWindow(&record_, &rect), ec);
-        return rect;
+    [[nodiscard]] bool windowRect(const Rect& rect, std::error_code& ec) noexcept {
+        return windowRectIn(rect, &ec);
     }
 
-    /// The width in pixels.
-    constexpr int32_t width() const noexcept { return record_.width; }
-    /// The height in pixels.
-    constexpr int32_t height() const noexcept { return record_.height; }
     /// Whether the record has pixels (firstPixel not null).
     constexpr bool bound() const noexcept { return record_.firstPixel != nullptr; }
     /// The image x of the window's first pixel: the window's origin is
@@ -520,6 +578,21 @@ public:
     constexpr record_type* c() noexcept { return &record_; }
 
 private:
+    static BasicWindow ofIn(const view_type& view, const Rect& rect, bool* clipped, std::error_code* ec) {
+        BasicWindow out;
+        int32_t flag = 0;
+        if (detail::report(Ops::initWindow(&out.record_, view.c(), &rect, &flag), ec,
+                           Ops::initWindow_name(&out.record_)) &&
+            clipped != nullptr) {
+            *clipped = flag != 0;
+        }
+        return out;
+    }
+    bool windowRectIn(const Rect& rect, std::error_code* ec) {
+        return this->clippedBy([&](int32_t* clipped) { return Ops::windowRect(&record_, &rect, clipped); },
+                               Ops::windowRect_name(&record_), ec);
+    }
+
     static constexpr const char* kAt = Writable ? "ti::Window::at" : "ti::ConstWindow::at";
 
     record_type record_{};
@@ -527,17 +600,18 @@ private:
 
 /// A view of pixel type P that owns its view record: the default is an
 /// unbound view, a copy shares the pixels and the transform (the image core's
-/// copy), assignment is the image core's assign, a move hands the record on
-/// and leaves the source as destruct leaves a record, and the destructor
-/// destroys the record (the pixels live on while another view shares them).
-/// Writable: pixels may be written through it. Pixel access (operator(),
-/// row(), rows()) makes no call: the view reads where its root pixel block
-/// keeps its pixels once, when it gets the block, and takes every address
-/// from that and its window fields. A block changed under the view through
-/// c() or untyped() (the image core's assign, destruct) is not seen by it:
-/// change views with the layer's operations.
+/// copy), assignment is the image core's assign, a move construction hands
+/// the record on and leaves the source unbound with the identity transform,
+/// as a default view, a move assignment exchanges the two records, and the
+/// destructor destroys the record (the pixels live on while another view
+/// shares them). Writable: pixels may be written through it. Pixel access
+/// (operator(), row(), rows()) makes no call: the view reads where its root
+/// pixel block keeps its pixels once, when it gets the block, and takes
+/// every address from that and its window fields. A block changed under the
+/// view through c() or untyped() (the image core's assign, destruct) is not
+/// seen by it: change views with the layer's operations.
 template <class P, bool Writable>
-class BasicView {
+class BasicView : public detail::WindowOps<BasicView<P, Writable>, P> {
     using Ops = detail::Family<P>;
 
 public:
@@ -545,326 +619,258 @@ public:
     using pixel_type = std::conditional_t<Writable, P, const P>;
     /// The C record type.
     using record_type = std::conditional_t<Writable, typename Ops::View, typename Ops::ConstView>;
+    /// The C record type of the read-only flavour (the same layout).
+    using const_record_type = typename Ops::ConstView;
     /// The window-record type of the same pixel type and flavour.
     using window_type = BasicWindow<P, Writable>;
 
     /// An unbound view (cimg_imageConst_constructUnbound).
-    BasicView() { detail::check(cimg_imageConst_constructUnbound(untyped()), "cimg_imageConst_constructUnbound"); }
+    BasicView() { constructUnbound(nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    explicit BasicView(std::error_code& ec) noexcept {
-        if (!detail::check(cimg_imageConst_constructUnbound(untyped()), ec)) record_ = record_type{};
-    }
+    explicit BasicView(std::error_code& ec) noexcept { constructUnbound(&ec); }
     /// A view over a new zero-filled block of width x height pixels, rows
-    /// pitchPixels apart (cimg_image_constructAlloc).
+    /// pitchPixels apart (a negative pitchPixels: width) (cimg_image_constructAlloc).
     static BasicView alloc(int32_t width, int32_t height, int32_t pitchPixels = -1,
                            int32_t pixelSize = detail::kPixelSize<P>) {
-        BasicView view{Empty{}};
-        detail::check(cimg_image_constructAlloc(view.writableUntyped(), width, height,
-                                                pitchPixels < 0 ? width : pitchPixels, pixelSize),
-                      "cimg_image_constructAlloc");
-        detail::check(view.readPixels(), "cimg_windowConst_init");
-        return view;
+        return allocIn(width, height, pitchPixels, pixelSize, nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
     static BasicView alloc(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize,
                            std::error_code& ec) noexcept {
-        BasicView view{Empty{}};
-        if (detail::check(cimg_image_constructAlloc(view.writableUntyped(), width, height,
-                                                    pitchPixels < 0 ? width : pitchPixels, pixelSize),
-                          ec) &&
-            !detail::check(view.readPixels(), ec)) {
-            view.unbind();
-        }
-        return view;
+        return allocIn(width, height, pitchPixels, pixelSize, &ec);
     }
     /// The same, reporting a failure through ec instead of throwing.
     static BasicView alloc(int32_t width, int32_t height, std::error_code& ec) noexcept {
-        return alloc(width, height, -1, detail::kPixelSize<P>, ec);
+        return allocIn(width, height, -1, detail::kPixelSize<P>, &ec);
     }
     /// A view over the caller's pixels, which stay the caller's and must
     /// outlive the view and everything made from it (cimg_image_constructWrap).
     static BasicView wrap(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
                           int32_t pixelSize = detail::kPixelSize<P>) {
-        BasicView view{Empty{}};
-        detail::check(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
-                                               pitchPixels, pixelSize),
-                      "cimg_image_constructWrap");
-        view.pixels_ = {pixelsOf(pixels), pitchPixels};
-        return view;
+        return wrapIn(pixels, width, height, pitchPixels, pixelSize, nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
     static BasicView wrap(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
+                          int32_t pixelSize, std::error_code& ec) noexcept {
+        return wrapIn(pixels, width, height, pitchPixels, pixelSize, &ec);
+    }
+    /// The same with the pixel size of P, reporting a failure through ec.
+    static BasicView wrap(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
                           std::error_code& ec) noexcept {
-        BasicView view{Empty{}};
-        if (detail::check(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
-                                                   pitchPixels, detail::kPixelSize<P>),
-                          ec)) {
-            view.pixels_ = {pixelsOf(pixels), pitchPixels};
-        }
-        return view;
+        return wrapIn(pixels, width, height, pitchPixels, detail::kPixelSize<P>, &ec);
     }
 
     /// A second view of the same pixels and transform (cimg_imageConst_constructCopy).
-    BasicView(const BasicView& other) : pixels_(other.pixels_) { copyFrom(other.untyped()); }
-    /// The same, reporting a failure through ec instead of throwing.
-    BasicView(const BasicView& other, std::error_code& ec) noexcept : pixels_(other.pixels_) {
-        if (!detail::check(cimg_imageConst_constructCopy(untyped(), other.untyped()), ec)) {
-            record_ = record_type{};
-            pixels_ = {};
-        }
+    BasicView(const BasicView& other) { copyFrom(other.untyped(), other.pixels_, nullptr); }
+    /// The same, reporting a failure through ec instead of throwing (an
+    /// unbound view without a transform after a failure).
+    BasicView(const BasicView& other, std::error_code& ec) noexcept {
+        copyFrom(other.untyped(), other.pixels_, &ec);
     }
     /// A read-only view from a writable one; never the reverse.
     template <bool W = Writable, class = std::enable_if_t<!W>>
-    BasicView(const BasicView<P, true>& other)  // NOLINT: implicit on purpose
-        : pixels_{other.pixels_.origin, other.pixels_.pitch} {
-        copyFrom(other.untyped());
+    BasicView(const BasicView<P, true>& other) {  // NOLINT: implicit on purpose
+        copyFrom(other.untyped(), readOnly(other.pixels_), nullptr);
     }
+    /// The same, reporting a failure through ec instead of throwing.
     template <bool W = Writable, class = std::enable_if_t<!W>>
-    /// Takes other's record; other is left holding none.
+    BasicView(const BasicView<P, true>& other, std::error_code& ec) noexcept {
+        copyFrom(other.untyped(), readOnly(other.pixels_), &ec);
+    }
+    /// Takes other's record; other is left as a default view.
+    template <bool W = Writable, class = std::enable_if_t<!W>>
     BasicView(BasicView<P, true>&& other) noexcept  // NOLINT: implicit on purpose
     {
         take(other);
     }
-    /// Takes other's record; other is left holding none.
+    /// Takes other's record; other is left as a default view.
     BasicView(BasicView&& other) noexcept { take(other); }
     /// The image core's assign: this view then shares other's pixels,
     /// window and transform.
     BasicView& operator=(const BasicView& other) {
-        if (this != &other) {
-            detail::check(cimg_imageConst_assign(untyped(), other.untyped()), "cimg_imageConst_assign");
-            pixels_ = other.pixels_;
-        }
+        assignIn(other, nullptr);
         return *this;
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool assign(const BasicView& other, std::error_code& ec) noexcept {
-        if (!detail::check(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec))
-            return false;
-        pixels_ = other.pixels_;
-        return true;
-    }
-    /// Takes other's record; other is left holding none.
+    void assign(const BasicView& other, std::error_code& ec) noexcept { assignIn(other, &ec); }
+    /// Exchanges the two records: other holds this view's old one.
     BasicView& operator=(BasicView&& other) noexcept {
-        if (this != &other) {
-            cimg_imageConst_destruct(untyped());
-            take(other);
-        }
+        std::swap(record_, other.record_);
+        std::swap(pixels_, other.pixels_);
         return *this;
     }
     /// Destroys the record (cimg_imageConst_destruct); a status of the
     /// destruction is not reported.
     ~BasicView() { cimg_imageConst_destruct(untyped()); }
 
-    /// The view of the same record as another pixel type: a named, explicit
-    /// reinterpretation (a copy sharing the pixels).
+    /// The view of the same record as another pixel type of the same size
+    /// (or untyped): a named, explicit reinterpretation (a copy sharing the
+    /// pixels). From an untyped view to a typed one the view must be bound
+    /// and its block's pixel size sizeof(Q): STATUS_BAD_ARGUMENT otherwise.
     template <class Q>
     BasicView<Q, Writable> reinterpretAs() const {
-        return BasicView<Q, Writable>::copyOf(untyped(), pixels_);
+        static_assert(detail::kReinterpretable<P, Q>, "ti::View::reinterpretAs: the pixel types differ in size");
+        return reinterpretIn<Q>(nullptr);
+    }
+    /// The same, reporting a failure through ec instead of throwing.
+    template <class Q>
+    BasicView<Q, Writable> reinterpretAs(std::error_code& ec) const noexcept {
+        static_assert(detail::kReinterpretable<P, Q>, "ti::View::reinterpretAs: the pixel types differ in size");
+        return reinterpretIn<Q>(&ec);
     }
 
     // ---- windows ----
-    /// Moves the window to {x, y, width, height} in image coordinates clipped
-    /// to the root pixel block; returns whether it was clipped (window).
-    bool window(int32_t x, int32_t y, int32_t width, int32_t height) {
-        int32_t clipped = 0;
-        detail::check(Ops::window(&record_, x, y, width, height, &clipped), "window");
-        return clipped != 0;
+    /// The same as window() with x, y in root pixel coordinates (windowRootPixels).
+    [[nodiscard]] bool windowRootPixels(int32_t x, int32_t y, int32_t width, int32_t height) {
+        return windowRootPixelsIn(x, y, width, height, nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool window(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
-        int32_t clipped = 0;
-        return detail::check(Ops::window(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
+    [[nodiscard]] bool windowRootPixels(int32_t x, int32_t y, int32_t width, int32_t height,
+                                        std::error_code& ec) noexcept {
+        return windowRootPixelsIn(x, y, width, height, &ec);
     }
-    /// The same with x, y in root pixel coordinates (windowRootPixels).
-    bool windowRootPixels(int32_t x, int32_t y, int32_t width, int32_t height) {
-        int32_t clipped = 0;
-        detail::check(Ops::windowRootPixels(&record_, x, y, width, height, &clipped), "windowRootPixels");
-        return clipped != 0;
-    }
+    /// The same as window() with a rectangle in image coordinates (setWindowRect).
+    [[nodiscard]] bool setWindowRect(const Rect& rect) { return setWindowRectIn(rect, nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    bool windowRootPixels(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code& ec) noexcept {
-        int32_t clipped = 0;
-        return detail::check(Ops::windowRootPixels(&record_, x, y, width, height, &clipped), ec) && clipped != 0;
-    }
-    /// The same with a rectangle in image coordinates (setWindowRect).
-    bool setWindowRect(const Rect& rect) {
-        int32_t clipped = 0;
-        detail::check(Ops::setWindowRect(&record_, &rect, &clipped), "setWindowRect");
-        return clipped != 0;
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    bool setWindowRect(const Rect& rect, std::error_code& ec) noexcept {
-        int32_t clipped = 0;
-        return detail::check(Ops::setWindowRect(&record_, &rect, &clipped), ec) && clipped != 0;
+    [[nodiscard]] bool setWindowRect(const Rect& rect, std::error_code& ec) noexcept {
+        return setWindowRectIn(rect, &ec);
     }
     /// Narrows the window without clipping (subWindow).
     void subWindow(int32_t dx, int32_t dy, int32_t width, int32_t height) {
-        detail::check(Ops::subWindow(&record_, dx, dy, width, height), "subWindow");
+        subWindowIn(dx, dy, width, height, nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool subWindow(int32_t dx, int32_t dy, int32_t width, int32_t height, std::error_code& ec) noexcept {
-        return detail::check(Ops::subWindow(&record_, dx, dy, width, height), ec);
-    }
-    /// The window {x0, y0, width, height} (getWindow).
-    Rect getWindow() const {
-        Rect rect{};
-        detail::check(Ops::getWindow(&record_, &rect), "getWindow");
-        return rect;
-    }
-    /// The same, reporting a failure through ec instead of throwing.
-    Rect getWindow(std::error_code& ec) const noexcept {
-        Rect rect{};
-        detail::check(Ops::getWindow(&record_, &rect), ec);
-        return rect;
+    void subWindow(int32_t dx, int32_t dy, int32_t width, int32_t height, std::error_code& ec) noexcept {
+        subWindowIn(dx, dy, width, height, &ec);
     }
     /// The window of the whole root pixel block in the view's image
     /// coordinates (getWindowEntire).
-    Rect getWindowEntire() const {
-        Rect rect{};
-        detail::check(Ops::getWindowEntire(&record_, &rect), "getWindowEntire");
-        return rect;
-    }
+    [[nodiscard]] Rect getWindowEntire() const { return getWindowEntireIn(nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    Rect getWindowEntire(std::error_code& ec) const noexcept {
-        Rect rect{};
-        detail::check(Ops::getWindowEntire(&record_, &rect), ec);
-        return rect;
-    }
+    [[nodiscard]] Rect getWindowEntire(std::error_code& ec) const noexcept { return getWindowEntireIn(&ec); }
 
     // ---- transforms ----
     /// Whether the image-from-client transform is linear (getIsLinearXform).
-    bool getIsLinearXform() const {
-        int32_t answer = 0;
-        detail::check(Ops::getIsLinearXform(&record_, &answer), "getIsLinearXform");
-        return answer != 0;
-    }
+    [[nodiscard]] bool getIsLinearXform() const { return getIsLinearXformIn(nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    bool getIsLinearXform(std::error_code& ec) const noexcept {
-        int32_t answer = 0;
-        return detail::check(Ops::getIsLinearXform(&record_, &answer), ec) && answer != 0;
-    }
+    [[nodiscard]] bool getIsLinearXform(std::error_code& ec) const noexcept { return getIsLinearXformIn(&ec); }
     /// The image-from-client transform as a value (getLinearImageFromClientXform).
-    Linear getLinearImageFromClientXform() const {
-        Linear out;
-        detail::check(Ops::getLinearImageFromClientXform(&record_, &out.c()), "getLinearImageFromClientXform");
-        return out;
+    [[nodiscard]] Linear getLinearImageFromClientXform() const {
+        return linearIn([](auto* r, auto* o) { return Ops::getLinearImageFromClientXform(r, o); },
+                        Ops::getLinearImageFromClientXform_name(&record_), nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
-    Linear getLinearImageFromClientXform(std::error_code& ec) const noexcept {
-        Linear out;
-        detail::check(Ops::getLinearImageFromClientXform(&record_, &out.c()), ec);
-        return out;
+    [[nodiscard]] Linear getLinearImageFromClientXform(std::error_code& ec) const noexcept {
+        return linearIn([](auto* r, auto* o) { return Ops::getLinearImageFromClientXform(r, o); },
+                        Ops::getLinearImageFromClientXform_name(&record_), &ec);
     }
     /// Its inverse as a value (getLinearClientFromImageXform).
-    Linear getLinearClientFromImageXform() const {
-        Linear out;
-        detail::check(Ops::getLinearClientFromImageXform(&record_, &out.c()), "getLinearClientFromImageXform");
-        return out;
+    [[nodiscard]] Linear getLinearClientFromImageXform() const {
+        return linearIn([](auto* r, auto* o) { return Ops::getLinearClientFromImageXform(r, o); },
+                        Ops::getLinearClientFromImageXform_name(&record_), nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
-    Linear getLinearClientFromImageXform(std::error_code& ec) const noexcept {
-        Linear out;
-        detail::check(Ops::getLinearClientFromImageXform(&record_, &out.c()), ec);
-        return out;
+    [[nodiscard]] Linear getLinearClientFromImageXform(std::error_code& ec) const noexcept {
+        return linearIn([](auto* r, auto* o) { return Ops::getLinearClientFromImageXform(r, o); },
+                        Ops::getLinearClientFromImageXform_name(&record_), &ec);
     }
     /// Sets the image-from-client transform to the linear value (setLinearImageFromClientXform).
     void setLinearImageFromClientXform(const Linear& linear) {
-        detail::check(Ops::setLinearImageFromClientXform(&record_, &linear.c()), "setLinearImageFromClientXform");
+        detail::report(Ops::setLinearImageFromClientXform(&record_, &linear.c()), nullptr,
+                       Ops::setLinearImageFromClientXform_name(&record_));
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool setLinearImageFromClientXform(const Linear& linear, std::error_code& ec) noexcept {
-        return detail::check(Ops::setLinearImageFromClientXform(&record_, &linear.c()), ec);
+    void setLinearImageFromClientXform(const Linear& linear, std::error_code& ec) noexcept {
+        detail::check(Ops::setLinearImageFromClientXform(&record_, &linear.c()), ec);
     }
     /// Sets the client-from-image transform to the linear value (setLinearClientFromImageXform).
     void setLinearClientFromImageXform(const Linear& linear) {
-        detail::check(Ops::setLinearClientFromImageXform(&record_, &linear.c()), "setLinearClientFromImageXform");
+        detail::report(Ops::setLinearClientFromImageXform(&record_, &linear.c()), nullptr,
+                       Ops::setLinearClientFromImageXform_name(&record_));
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool setLinearClientFromImageXform(const Linear& linear, std::error_code& ec) noexcept {
-        return detail::check(Ops::setLinearClientFromImageXform(&record_, &linear.c()), ec);
+    void setLinearClientFromImageXform(const Linear& linear, std::error_code& ec) noexcept {
+        detail::check(Ops::setLinearClientFromImageXform(&record_, &linear.c()), ec);
     }
     /// Resets the transform to the identity (setImageFromClientXformIdentity).
     void setImageFromClientXformIdentity() {
-        detail::check(Ops::setImageFromClientXformIdentity(&record_), "setImageFromClientXformIdentity");
+        detail::report(Ops::setImageFromClientXformIdentity(&record_), nullptr,
+                       Ops::setImageFromClientXformIdentity_name(&record_));
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool setImageFromClientXformIdentity(std::error_code& ec) noexcept {
-        return detail::check(Ops::setImageFromClientXformIdentity(&record_), ec);
+    void setImageFromClientXformIdentity(std::error_code& ec) noexcept {
+        detail::check(Ops::setImageFromClientXformIdentity(&record_), ec);
     }
     /// Resets the transform to the identity (setClientFromImageXformIdentity).
     void setClientFromImageXformIdentity() {
-        detail::check(Ops::setClientFromImageXformIdentity(&record_), "setClientFromImageXformIdentity");
+        detail::report(Ops::setClientFromImageXformIdentity(&record_), nullptr,
+                       Ops::setClientFromImageXformIdentity_name(&record_));
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool setClientFromImageXformIdentity(std::error_code& ec) noexcept {
-        return detail::check(Ops::setClientFromImageXformIdentity(&record_), ec);
+    void setClientFromImageXformIdentity(std::error_code& ec) noexcept {
+        detail::check(Ops::setClientFromImageXformIdentity(&record_), ec);
     }
     /// The view's transform, shared (getImageFromClientXform).
-    Xform getImageFromClientXform() const {
-        Xform out;
-        detail::check(Ops::getImageFromClientXform(&record_, out.c()), "getImageFromClientXform");
-        return out;
+    [[nodiscard]] Xform getImageFromClientXform() const {
+        return xformIn([](auto* r, auto* o) { return Ops::getImageFromClientXform(r, o); },
+                       Ops::getImageFromClientXform_name(&record_), nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
-    Xform getImageFromClientXform(std::error_code& ec) const noexcept {
-        Xform out(ec);
-        if (!ec) detail::check(Ops::getImageFromClientXform(&record_, out.c()), ec);
-        return out;
+    [[nodiscard]] Xform getImageFromClientXform(std::error_code& ec) const noexcept {
+        return xformIn([](auto* r, auto* o) { return Ops::getImageFromClientXform(r, o); },
+                       Ops::getImageFromClientXform_name(&record_), &ec);
     }
     /// A new transform, the inverse of the view's (getClientFromImageXform).
-    Xform getClientFromImageXform() const {
-        Xform out;
-        detail::check(Ops::getClientFromImageXform(&record_, out.c()), "getClientFromImageXform");
-        return out;
+    [[nodiscard]] Xform getClientFromImageXform() const {
+        return xformIn([](auto* r, auto* o) { return Ops::getClientFromImageXform(r, o); },
+                       Ops::getClientFromImageXform_name(&record_), nullptr);
     }
     /// The same, reporting a failure through ec instead of throwing.
-    Xform getClientFromImageXform(std::error_code& ec) const noexcept {
-        Xform out(ec);
-        if (!ec) detail::check(Ops::getClientFromImageXform(&record_, out.c()), ec);
-        return out;
+    [[nodiscard]] Xform getClientFromImageXform(std::error_code& ec) const noexcept {
+        return xformIn([](auto* r, auto* o) { return Ops::getClientFromImageXform(r, o); },
+                       Ops::getClientFromImageXform_name(&record_), &ec);
     }
     /// Shares xform as the image-from-client transform (setImageFromClientXform).
     void setImageFromClientXform(const Xform& xform) {
-        detail::check(Ops::setImageFromClientXform(&record_, xform.c()), "setImageFromClientXform");
+        detail::report(Ops::setImageFromClientXform(&record_, xform.c()), nullptr,
+                       Ops::setImageFromClientXform_name(&record_));
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool setImageFromClientXform(const Xform& xform, std::error_code& ec) noexcept {
-        return detail::check(Ops::setImageFromClientXform(&record_, xform.c()), ec);
+    void setImageFromClientXform(const Xform& xform, std::error_code& ec) noexcept {
+        detail::check(Ops::setImageFromClientXform(&record_, xform.c()), ec);
     }
     /// Stores the inverse of xform (setClientFromImageXform).
     void setClientFromImageXform(const Xform& xform) {
-        detail::check(Ops::setClientFromImageXform(&record_, xform.c()), "setClientFromImageXform");
+        detail::report(Ops::setClientFromImageXform(&record_, xform.c()), nullptr,
+                       Ops::setClientFromImageXform_name(&record_));
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool setClientFromImageXform(const Xform& xform, std::error_code& ec) noexcept {
-        return detail::check(Ops::setClientFromImageXform(&record_, xform.c()), ec);
+    void setClientFromImageXform(const Xform& xform, std::error_code& ec) noexcept {
+        detail::check(Ops::setClientFromImageXform(&record_, xform.c()), ec);
     }
     /// Shares source's transform (copyXforms).
     void copyXforms(const BasicView& source) {
-        detail::check(Ops::copyXforms(&record_, &source.record_), "copyXforms");
+        detail::report(Ops::copyXforms(&record_, &source.record_), nullptr, Ops::copyXforms_name(&record_));
     }
     /// The same, reporting a failure through ec instead of throwing.
-    bool copyXforms(const BasicView& source, std::error_code& ec) noexcept {
-        return detail::check(Ops::copyXforms(&record_, &source.record_), ec);
+    void copyXforms(const BasicView& source, std::error_code& ec) noexcept {
+        detail::check(Ops::copyXforms(&record_, &source.record_), ec);
     }
 
     // ---- pixels ----
-    /// The width in pixels.
-    constexpr int32_t width() const noexcept { return record_.width; }
-    /// The height in pixels.
-    constexpr int32_t height() const noexcept { return record_.height; }
     /// The window record of the view's window (cimg_windowConst_init), for
-    /// the C calls and the bridges that take one.
-    window_type pixels() const {
-        window_type out;
-        detail::check(cimg_windowConst_init(windowRecord(out), untyped()), "cimg_windowConst_init");
-        return out;
-    }
+    /// the C calls and the bridges that take one. The view must outlive the
+    /// record: not for a temporary view.
+    window_type pixels() const& { return pixelsIn(nullptr); }
     /// The same, reporting a failure through ec instead of throwing.
-    window_type pixels(std::error_code& ec) const noexcept {
-        window_type out;
-        detail::check(cimg_windowConst_init(windowRecord(out), untyped()), ec);
-        return out;
+    window_type pixels(std::error_code& ec) const& noexcept { return pixelsIn(&ec); }
+    /// Refused: the record would point into a temporary view's pixels.
+    template <class... Ec>
+    window_type pixels(Ec&...) const&& {
+        static_assert(detail::kRefused<Ec...>,
+                      "ti::View::pixels: the window record of a temporary view would outlive its pixels; "
+                      "name the view");
+        return window_type();
     }
     /// Row y of the window (0 <= y < height()): its width() pixels, without
     /// a call. Unchecked.
@@ -916,24 +922,122 @@ private:
     struct Empty {};
     explicit BasicView(Empty) noexcept {}
 
-    static constexpr const char* kAt = Writable ? "ti::View::at" : "ti::ConstView::at";
-
-    static BasicView copyOf(const cimg_imageConst* source, const detail::RootPixels<Writable>& pixels) {
-        BasicView out{Empty{}};
-        out.copyFrom(source);
-        out.pixels_ = pixels;
-        return out;
+    void constructUnbound(std::error_code* ec) {
+        if (!detail::report(cimg_imageConst_constructUnbound(untyped()), ec, "cimg_imageConst_constructUnbound")) {
+            record_ = record_type{};
+        }
     }
-    void copyFrom(const cimg_imageConst* source) {
-        detail::check(cimg_imageConst_constructCopy(untyped(), source), "cimg_imageConst_constructCopy");
+    static BasicView allocIn(int32_t width, int32_t height, int32_t pitchPixels, int32_t pixelSize,
+                             std::error_code* ec) {
+        BasicView view{Empty{}};
+        if (detail::report(cimg_image_constructAlloc(view.writableUntyped(), width, height,
+                                                     pitchPixels < 0 ? width : pitchPixels, pixelSize),
+                           ec, "cimg_image_constructAlloc") &&
+            !detail::report(view.readPixels(), ec, "cimg_windowConst_init")) {
+            view.unbind();
+        }
+        return view;
     }
+    static BasicView wrapIn(pixel_type* pixels, int32_t width, int32_t height, int32_t pitchPixels,
+                            int32_t pixelSize, std::error_code* ec) {
+        BasicView view{Empty{}};
+        if (detail::report(cimg_image_constructWrap(view.writableUntyped(), pixelsOf(pixels), width, height,
+                                                    pitchPixels, pixelSize),
+                           ec, "cimg_image_constructWrap")) {
+            view.pixels_ = {pixelsOf(pixels), pitchPixels};
+        }
+        return view;
+    }
+    // A copy of source's record, whose root pixel block keeps its pixels
+    // where pixels says; after a failure the view holds no record.
+    void copyFrom(const cimg_imageConst* source, const detail::RootPixels<Writable>& pixels, std::error_code* ec) {
+        if (detail::report(cimg_imageConst_constructCopy(untyped(), source), ec,
+                           "cimg_imageConst_constructCopy")) {
+            pixels_ = pixels;
+        } else {
+            record_ = record_type{};
+        }
+    }
+    static detail::RootPixels<false> readOnly(const detail::RootPixels<true>& pixels) noexcept {
+        return {pixels.origin, pixels.pitch};
+    }
+    void assignIn(const BasicView& other, std::error_code* ec) {
+        if (detail::report(this == &other ? 0 : cimg_imageConst_assign(untyped(), other.untyped()), ec,
+                           "cimg_imageConst_assign")) {
+            pixels_ = other.pixels_;
+        }
+    }
+    // Takes the source's record and gives the source a new unbound one; when
+    // that cannot be had, the source holds nothing (as destruct leaves a
+    // record), which the destructor and assignment still accept.
     template <bool W>
     void take(BasicView<P, W>& source) noexcept {
         *untyped() = *source.untyped();
-        *source.untyped() = cimg_imageConst{};
         pixels_ = {source.pixels_.origin, source.pixels_.pitch};
+        *source.untyped() = cimg_imageConst{};
         source.pixels_ = {};
+        if (cimg_imageConst_constructUnbound(source.untyped()) < 0) *source.untyped() = cimg_imageConst{};
     }
+    template <class Q>
+    BasicView<Q, Writable> reinterpretIn(std::error_code* ec) const {
+        using Out = BasicView<Q, Writable>;
+        Out out{typename Out::Empty{}};
+        if constexpr (std::is_void_v<P> && !std::is_void_v<Q>) {
+            // An untyped view's pixel size is its block's: held against Q's.
+            cimg_windowConst window{};
+            if (!detail::report(cimg_windowConst_init(&window, untyped()), ec, "cimg_windowConst_init")) {
+                return out;
+            }
+            if (window.pixelSize != detail::kPixelSize<Q>) {
+                detail::report(STATUS_BAD_ARGUMENT, ec, "ti::View::reinterpretAs");
+                return out;
+            }
+        }
+        out.copyFrom(untyped(), pixels_, ec);
+        return out;
+    }
+    bool windowRootPixelsIn(int32_t x, int32_t y, int32_t width, int32_t height, std::error_code* ec) {
+        return this->clippedBy(
+            [&](int32_t* clipped) { return Ops::windowRootPixels(&record_, x, y, width, height, clipped); },
+            Ops::windowRootPixels_name(&record_), ec);
+    }
+    bool setWindowRectIn(const Rect& rect, std::error_code* ec) {
+        return this->clippedBy([&](int32_t* clipped) { return Ops::setWindowRect(&record_, &rect, clipped); },
+                               Ops::setWindowRect_name(&record_), ec);
+    }
+    void subWindowIn(int32_t dx, int32_t dy, int32_t width, int32_t height, std::error_code* ec) {
+        detail::report(Ops::subWindow(&record_, dx, dy, width, height), ec, Ops::subWindow_name(&record_));
+    }
+    Rect getWindowEntireIn(std::error_code* ec) const {
+        Rect rect{};
+        detail::report(Ops::getWindowEntire(&record_, &rect), ec, Ops::getWindowEntire_name(&record_));
+        return rect;
+    }
+    bool getIsLinearXformIn(std::error_code* ec) const {
+        int32_t answer = 0;
+        return detail::report(Ops::getIsLinearXform(&record_, &answer), ec,
+                              Ops::getIsLinearXform_name(&record_)) &&
+               answer != 0;
+    }
+    template <class Get>
+    Linear linearIn(Get get, const char* name, std::error_code* ec) const {
+        Linear out;
+        detail::report(get(&record_, &out.c()), ec, name);
+        return out;
+    }
+    template <class Get>
+    Xform xformIn(Get get, const char* name, std::error_code* ec) const {
+        Xform out(Xform::Empty{}, ec);
+        if (ec == nullptr || !*ec) detail::report(get(&record_, out.c()), ec, name);
+        return out;
+    }
+    window_type pixelsIn(std::error_code* ec) const {
+        window_type out;
+        detail::report(cimg_windowConst_init(windowRecord(out), untyped()), ec, "cimg_windowConst_init");
+        return out;
+    }
+    static constexpr const char* kAt = Writable ? "ti::View::at" : "ti::ConstView::at";
+
     // Where the new root pixel block keeps its pixels, from the view's window
     // record: the block starts at firstPixel - (rootY * pitchPixels + rootX) *
     // pixelSize bytes.
@@ -978,13 +1082,9 @@ template <class P, class C, class A, class B>
 Overlap overlap(const A* a, const B* b, std::error_code* ec) {
     Overlap out{};
     int32_t isNull = 0;
-    const ti_status status =
-        Family<P>::gcr(reinterpret_cast<const C*>(a), reinterpret_cast<const C*>(b), &out.common, &isNull);
-    if (ec == nullptr) {
-        check(status, "gcr");
-    } else {
-        check(status, *ec);
-    }
+    const C* first = reinterpret_cast<const C*>(a);
+    report(Family<P>::gcr(first, reinterpret_cast<const C*>(b), &out.common, &isNull), ec,
+           Family<P>::gcr_name(first));
     out.isNull = isNull != 0;
     return out;
 }
