@@ -420,6 +420,7 @@ public:
     constexpr int32_t height() const noexcept { return self().c()->height; }
 
 protected:
+    /// \privatesection
     constexpr const Derived& self() const noexcept { return static_cast<const Derived&>(*this); }
     constexpr Derived& self() noexcept { return static_cast<Derived&>(*this); }
 
