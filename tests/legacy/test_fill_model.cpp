@@ -140,7 +140,8 @@ TYPED_TEST(FillModel, SetMatchesThePixelModel) {
 }
 
 // The outside of each rectangle as the four strips of the rule, top, right,
-// bottom, left, each clipped to the region and filled.
+// bottom, left, each clipped to the region and filled; the whole region for
+// a rectangle with a negative extent.
 TYPED_TEST(FillModel, SetOutsideRegMatchesThePixelModel) {
     using A = typename TestFixture::A;
     using P = typename TestFixture::P;
@@ -154,6 +155,8 @@ TYPED_TEST(FillModel, SetOutsideRegMatchesThePixelModel) {
             region(p.x0 + 2, p.y0 + 2, 0, 3),
             region(p.x0 + 100, p.y0, 4, 4),
             region(p.x0 - 1, p.y0 - 1, p.width + 2, p.height + 2),
+            region(p.x0 + 1, p.y0 + 1, -1, -1),
+            region(p.x0 + 2, p.y0 + 1, 3, -2),
         };
         for (const csIRegion& r : insides) {
             for (const uint32_t pattern : {0x00000000u, 0x12345678u, 0xFFA00001u, 0x80000000u}) {
@@ -164,10 +167,15 @@ TYPED_TEST(FillModel, SetOutsideRegMatchesThePixelModel) {
                 std::vector<uint8_t> model = scene.bytes;
                 const int64_t pr = int64_t{p.x0} + p.width, pb = int64_t{p.y0} + p.height;
                 const int64_t rr = int64_t{r.x0} + r.width, rb = int64_t{r.y0} + r.height;
-                scene.modelSet(model, clip(p, p.x0, p.y0, rr, r.y0), value);
-                scene.modelSet(model, clip(p, rr, p.y0, pr, rb), value);
-                scene.modelSet(model, clip(p, r.x0, rb, pr, pb), value);
-                scene.modelSet(model, clip(p, p.x0, r.y0, r.x0, pb), value);
+                if (r.width < 0 || r.height < 0) {
+                    // A rectangle with a negative extent holds no pixel.
+                    scene.modelSet(model, clip(p, p.x0, p.y0, pr, pb), value);
+                } else {
+                    scene.modelSet(model, clip(p, p.x0, p.y0, rr, r.y0), value);
+                    scene.modelSet(model, clip(p, rr, p.y0, pr, rb), value);
+                    scene.modelSet(model, clip(p, r.x0, rb, pr, pb), value);
+                    scene.modelSet(model, clip(p, p.x0, r.y0, r.x0, pb), value);
+                }
                 const TypeParam before = scene.target;
                 EXPECT_EQ(A::SetOutsideReg(&scene.target, &r, value), &scene.target);
                 EXPECT_TRUE(before.typeDesc == scene.target.typeDesc &&
