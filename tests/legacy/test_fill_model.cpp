@@ -49,6 +49,7 @@ struct Layout {
     bool upward;       // rows run to lower addresses
     int startOffset;   // bytes from an aligned address to the first pixel
     csIRegion window;  // filled through a window of this part of the record; width 0: the whole record
+    int pitchBytes = 0;  // when not 0, the pitch instead (negated when `upward`)
 };
 
 const Layout kLayouts[] = {
@@ -63,6 +64,11 @@ const Layout kLayouts[] = {
     {"rows of 64 and 65 pixels", 65, 3, 5, false, 3, {1, 0, 64, 3}},
     {"long contiguous rows", 1100, 2, 0, false, 1, {0, 0, 0, 0}},
     {"long rows with a gap", 2100, 2, 6, true, 2, {0, 0, 0, 0}},
+    // Tall windows of narrow rows at pitches whose rows come back to the same
+    // cache sets, which the row loops pace with extra stores.
+    {"tall window at a 4 KiB pitch", 70, 140, 0, false, 16, {40, 3, 30, 135}, 4096},
+    {"tall column at a 2 KiB pitch, upward", 3, 150, 0, true, 1, {1, 0, 1, 150}, 2048},
+    {"tall rows at a 1 KiB + 1 pitch", 9, 200, 0, false, 5, {0, 0, 0, 0}, 1025},
 };
 
 // The buffer of a layout: `margin` bytes, the rows, `margin` bytes.
@@ -76,7 +82,7 @@ struct Scene {
 
     explicit Scene(const Layout& layout) : l(layout) {
         rowBytes = l.width * S;
-        pitch = (rowBytes + l.pitchExtra) * (l.upward ? -1 : 1);
+        pitch = (l.pitchBytes != 0 ? l.pitchBytes : rowBytes + l.pitchExtra) * (l.upward ? -1 : 1);
         const int span = (l.rows - 1) * std::abs(pitch) + rowBytes;
         bytes.resize(static_cast<size_t>(2 * kMargin + span + 8));
         firstRow = kMargin + l.startOffset + (l.upward ? (l.rows - 1) * -pitch : 0);
