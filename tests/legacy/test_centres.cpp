@@ -27,7 +27,8 @@ protected:
     void expectPixelsMovedFrom(const R* moved, int fromX, int fromY) {
         for (int j = 0; j < moved->region.height; ++j) {
             for (int i = 0; i < moved->region.width; ++i) {
-                ASSERT_EQ(A::CGet(moved, moved->region.x0 + i, moved->region.y0 + j), patternAt<R>(fromX + i, fromY + j))
+                ASSERT_EQ(A::CGet(moved, moved->region.x0 + i, moved->region.y0 + j),
+                          patternAt<R>(fromX + i, fromY + j))
                     << "pixel " << i << "," << j << " of " << regionText(moved->region);
             }
         }
@@ -51,9 +52,8 @@ struct RoiCase {
     int x0, y0;  // the corner MoveToRoi gives
 };
 const RoiCase kRois[] = {
-    {{0, 0, 5, 5}, 2, 2},          {{10, -4, 7, 2}, 13, -3},   {{-9, 20, 4, 11}, -7, 25},
-    {{3, 8, 1, 30}, 3, 23},        {{-6, -6, -5, 3}, -8, -5},  {{100, 1, 0, 9}, 100, 5},
-    {{-40, 7, 12, -7}, -34, 4},
+    {{0, 0, 5, 5}, 2, 2},      {{10, -4, 7, 2}, 13, -3}, {{-9, 20, 4, 11}, -7, 25},  {{3, 8, 1, 30}, 3, 23},
+    {{-6, -6, -5, 3}, -8, -5}, {{100, 1, 0, 9}, 100, 5}, {{-40, 7, 12, -7}, -34, 4},
 };
 
 struct CentreCase {
@@ -91,8 +91,8 @@ TYPED_TEST(Centres, MovesByCentreAndCentresOffSquare) {
             SCOPED_TRACE("MoveToCenter " + std::to_string(c.cx) + "," + std::to_string(c.cy));
             A::MoveTo(r, home.x0, home.y0);
             EXPECT_EQ(A::MoveToCenter(r, c.cx, c.cy), r);
-            EXPECT_TRUE(sameRegion(r->region,
-                                   region(c.cx - shape.halfWidth, c.cy - shape.halfHeight, home.width, home.height)))
+            EXPECT_TRUE(sameRegion(
+                r->region, region(c.cx - shape.halfWidth, c.cy - shape.halfHeight, home.width, home.height)))
                 << regionText(r->region);
             EXPECT_EQ(A::GetCenterX(r), c.cx);
             EXPECT_EQ(A::GetCenterY(r), c.cy);

@@ -45,10 +45,10 @@ P valueOf(uint32_t pattern) {
 struct Layout {
     const char* name;
     int width, rows;
-    int pitchExtra;    // bytes added to width * S; the pitch is negated when `upward`
-    bool upward;       // rows run to lower addresses
-    int startOffset;   // bytes from an aligned address to the first pixel
-    csIRegion window;  // filled through a window of this part of the record; width 0: the whole record
+    int pitchExtra;      // bytes added to width * S; the pitch is negated when `upward`
+    bool upward;         // rows run to lower addresses
+    int startOffset;     // bytes from an aligned address to the first pixel
+    csIRegion window;    // filled through a window of this part of the record; width 0: the whole record
     int pitchBytes = 0;  // when not 0, the pitch instead (negated when `upward`)
 };
 
