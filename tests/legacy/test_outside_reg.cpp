@@ -46,7 +46,7 @@ protected:
 TYPED_TEST_SUITE(OutsideReg, ByteTypes, TypeNames);
 
 bool within(const csIRegion& r, int x, int y) {
-    return x >= r.x0 && x < r.x0 + r.width && y >= r.y0 && y < r.y0 + r.height;
+    return x >= r.x0 && x < int64_t{r.x0} + r.width && y >= r.y0 && y < int64_t{r.y0} + r.height;
 }
 
 TYPED_TEST(OutsideReg, FillsTheRegionOutsideTheRectangleOnly) {
