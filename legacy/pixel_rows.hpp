@@ -213,34 +213,42 @@ template <class Store>
     }
 }
 
-// Rows of up to kShortPatternRun bytes (a multiple of the pattern's size),
-// `word` eight bytes of the pattern: the same few stores on every row, each
-// from a multiple of the pattern's size, the last ones placed over the end.
-[[gnu::always_inline]] inline void fillShortRows(const Rows rows, int64_t bytes, uint64_t word) {
+// Rows below 32 bytes, or paced ones of up to kPacedRow bytes (a multiple
+// of the pattern's size), `word` eight bytes of the pattern: the same few
+// stores on every row, chosen once, each from a multiple of the pattern's
+// size, the last ones placed over the end. A function of its own, so that
+// the loops of fillRuns compile as they would without it.
+[[gnu::noinline]] TI_WIDE_VECTOR_CLONES inline void fillShortRows(const Rows rows, int64_t bytes, uint64_t word) {
     uint8_t first;
     std::memcpy(&first, &word, 1);
     if (bytes >= 32) {
         const Block32 block = {word, word, word, word};
-        eachRow(rows, extraStores(rows, static_cast<int>((bytes + 31) / 32)), first,
-                [&](uint8_t* p) { fillShortRun(p, bytes, block); });
+        eachRow(
+            rows, extraStores(rows, static_cast<int>((bytes + 31) / 32)),
+            first, [&](uint8_t * p) __attribute__((always_inline)) { fillShortRun(p, bytes, block); });
     } else if (bytes >= 16) {
         const Block16 half = {word, word};
-        eachRow(rows, extraStores(rows, 2), first, [&](uint8_t* p) {
-            storeBlock(p, half);
-            storeBlock(p + bytes - 16, half);
-        });
+        eachRow(
+            rows, extraStores(rows, 2), first, [&](uint8_t * p) __attribute__((always_inline)) {
+                storeBlock(p, half);
+                storeBlock(p + bytes - 16, half);
+            });
     } else if (bytes >= 8) {
-        eachRow(rows, extraStores(rows, 2), first, [&](uint8_t* p) {
-            std::memcpy(p, &word, 8);
-            std::memcpy(p + bytes - 8, &word, 8);
-        });
+        eachRow(
+            rows, extraStores(rows, 2), first, [&](uint8_t * p) __attribute__((always_inline)) {
+                std::memcpy(p, &word, 8);
+                std::memcpy(p + bytes - 8, &word, 8);
+            });
     } else if (bytes >= 4) {
-        eachRow(rows, extraStores(rows, 2), first, [&](uint8_t* p) {
-            std::memcpy(p, &word, 4);
-            std::memcpy(p + bytes - 4, &word, 4);
-        });
+        eachRow(
+            rows, extraStores(rows, 2), first, [&](uint8_t * p) __attribute__((always_inline)) {
+                std::memcpy(p, &word, 4);
+                std::memcpy(p + bytes - 4, &word, 4);
+            });
     } else {
-        eachRow(rows, extraStores(rows, 1), first, [&](uint8_t* p) { std::memcpy(p, &word, 2); });
+        eachRow(
+            rows, extraStores(rows, 1),
+            first, [&](uint8_t * p) __attribute__((always_inline)) { std::memcpy(p, &word, 2); });
     }
 }
 
@@ -257,8 +265,17 @@ TI_WIDE_VECTOR_CLONES void fillRuns(const Rows& r, Bits pattern) {
     // Held in locals: the stores may not change them.
     const Rows rows = r;
     const int64_t bytes = count * int64_t{sizeof(Bits)};
-    if (bytes <= kShortPatternRun) {
+    if (bytes < 32 || extraStores(rows, static_cast<int>((bytes + 31) / 32)) > 0) {
         fillShortRows(rows, bytes, repeated(pattern));
+        return;
+    }
+    if (bytes <= kShortPatternRun) {
+        // Rows of a few stores each: the same stores on every row.
+        const uint64_t word = repeated(pattern);
+        const Block32 block = {word, word, word, word};
+        for (int32_t y = 0; y < rows.rows; ++y) {
+            fillShortRun(rows.row(y), bytes, block);
+        }
         return;
     }
     for (int32_t y = 0; y < rows.rows; ++y) {
@@ -308,7 +325,9 @@ inline void fillBytes(const Rows& r, uint8_t byte) {
         return;
     }
     const Rows rows = r;
-    eachRow(rows, extraStores(rows, 2), byte, [&](uint8_t* p) { fillByteRun(p, rows.rowBytes, byte); });
+    eachRow(
+        rows, extraStores(rows, 2),
+        byte, [&](uint8_t * p) __attribute__((always_inline)) { fillByteRun(p, rows.rowBytes, byte); });
 }
 
 // Sets every pixel of `width` by `rows` to value; nothing when either is not
