@@ -73,7 +73,8 @@ void run(Input& in) {
     const R before = record;
 
     // The model: pixel by pixel over the region (only a region that fits
-    // the block has pixels to write).
+    // the block has pixels to write). A rectangle with a negative width or
+    // height holds no pixel, so then every pixel of the region is written.
     std::vector<uint8_t> expected = area.bytes();
     const Rect r = rectOf(inside);
     for (int64_t row = 0; row < rows; ++row) {
@@ -97,24 +98,6 @@ void run(Input& in) {
 
     if (returned != &record || !sameRecord(record, before) || !sameClientData(data, dataBefore)) {
         fail(A::kName, "SetOutsideReg changed the record or did not return it");
-    }
-    if (inside.width < 0 || inside.height < 0) {
-        // A rectangle of negative size is the caller's concern: the strips
-        // then need not cover the region. Still, only pixels of the region
-        // may change, and only to the value.
-        std::vector<uint8_t> allowed = original;
-        for (int64_t row = 0; row < rows; ++row) {
-            for (int64_t column = 0; column < columns; ++column) {
-                const int64_t offset = area.offset(row, (skip + column) * S);
-                if (std::memcmp(area.bytes().data() + offset, &value, S) == 0) {
-                    std::memcpy(allowed.data() + offset, &value, S);
-                }
-            }
-        }
-        if (PixelArea::firstDifference(area.bytes(), allowed) >= 0) {
-            fail(A::kName, "SetOutsideReg with a negative rectangle wrote outside the region");
-        }
-        return;
     }
     const int64_t at = PixelArea::firstDifference(area.bytes(), expected);
     if (at >= 0) {

@@ -142,9 +142,12 @@ struct ByteOps : RecordOps<ByteOps<R, P, Code>, R> {
     // Sets the pixels of the region outside `inside`, strip by strip: top,
     // right, bottom, left, each reaching to the far edge of `inside` on the
     // next side. Each strip is filled through a window in local storage.
+    // A rectangle with a negative width or height holds no pixel: it is
+    // taken as the empty rectangle at the region's corner, whose bottom
+    // strip is the whole region (the other three are empty).
     static R* SetOutsideReg(R* image, const csIRegion* inside, P value) {
         const csIRegion p = image->region;
-        const csIRegion r = *inside;
+        const csIRegion r = inside->width < 0 || inside->height < 0 ? csIRegion{p.x0, p.y0, 0, 0} : *inside;
         // Edges in exact arithmetic: the region or the rectangle may reach
         // past the int32 range, and a wrapped strip would miss its pixels.
         const int64_t pRight = int64_t{p.x0} + p.width;

@@ -152,8 +152,109 @@ template <class Bits>
     }
 }
 
+// Rows whose starts come back to the same few sets of the first-level
+// cache (64 sets of 64-byte lines: the address bits 6 to 11) row after row,
+// as with a pitch near a multiple of 4 KiB, 2 KiB or 1 KiB: when a row is
+// only a few stores, the store queue holds the stores of dozens of such
+// rows, more lines than those sets have ways, and the lines the rows ask for
+// push each other out before the stores reach them (measured 2 to 4 times
+// slower than rows of more stores). Such rows of up to kPacedRow bytes, and
+// at least kPacedRows of them, are given extra stores of their first byte
+// (the value it gets anyway), up to pacedStores in all per row, so that few
+// rows are in flight at a time.
+inline constexpr int64_t kPacedRow = 128;
+inline constexpr int32_t kPacedRows = 128;
+
+// The stores a row at this pitch is paced to: 16 when every row starts in
+// the set of the row before, 6 when the rows come back to a set every
+// second, third or fourth row, 0 (no pacing) otherwise. The rows come back
+// to a set when that many pitches are within kSetDrift bytes of a multiple
+// of 4 KiB: at most every eighth turn moves on to the next set, and more
+// rows meet in a set than it has ways. (A pitch of 4 KiB + 11 bytes moves
+// on every sixth row, and its rows are as fast unpaced as any.)
+inline int pacedStores(int64_t pitch) {
+    constexpr uint64_t kSetSpan = 4096, kSetDrift = 8;
+    const uint64_t stride = pitch < 0 ? uint64_t{0} - static_cast<uint64_t>(pitch) : static_cast<uint64_t>(pitch);
+    for (uint64_t rowsPerTurn = 1; rowsPerTurn <= 4; ++rowsPerTurn) {
+        const uint64_t offset = stride * rowsPerTurn % kSetSpan;
+        if (offset < kSetDrift || offset > kSetSpan - kSetDrift) {
+            return rowsPerTurn == 1 ? 16 : 6;
+        }
+    }
+    return 0;
+}
+
+// The stores by which a row of `rowBytes` (made with `stores` stores) falls
+// short of its pacing; 0 for rows that are not paced.
+inline int extraStores(const Rows& r, int stores) {
+    if (r.rowBytes > kPacedRow || r.rows < kPacedRows) {
+        return 0;
+    }
+    const int paced = pacedStores(r.pitch);
+    return paced > stores ? paced - stores : 0;
+}
+
+// Every row of r stored by store(row start), each followed by `extra`
+// stores of its first byte, `first`, that the compiler may not drop.
+template <class Store>
+[[gnu::always_inline]] inline void eachRow(const Rows r, int extra, uint8_t first, Store store) {
+    if (extra > 0) {
+        for (int32_t y = 0; y < r.rows; ++y) {
+            uint8_t* p = r.row(y);
+            store(p);
+            for (int i = 0; i < extra; ++i) {
+                *static_cast<volatile uint8_t*>(p) = first;
+            }
+        }
+        return;
+    }
+    for (int32_t y = 0; y < r.rows; ++y) {
+        store(r.row(y));
+    }
+}
+
+// Rows below 32 bytes, or paced ones of up to kPacedRow bytes (a multiple
+// of the pattern's size), `word` eight bytes of the pattern: the same few
+// stores on every row, chosen once, each from a multiple of the pattern's
+// size, the last ones placed over the end. A function of its own, so that
+// the loops of fillRuns compile as they would without it.
+[[gnu::noinline]] TI_WIDE_VECTOR_CLONES inline void fillShortRows(const Rows rows, int64_t bytes, uint64_t word) {
+    uint8_t first;
+    std::memcpy(&first, &word, 1);
+    if (bytes >= 32) {
+        const Block32 block = {word, word, word, word};
+        eachRow(
+            rows, extraStores(rows, static_cast<int>((bytes + 31) / 32)),
+            first, [&](uint8_t * p) __attribute__((always_inline)) { fillShortRun(p, bytes, block); });
+    } else if (bytes >= 16) {
+        const Block16 half = {word, word};
+        eachRow(
+            rows, extraStores(rows, 2), first, [&](uint8_t * p) __attribute__((always_inline)) {
+                storeBlock(p, half);
+                storeBlock(p + bytes - 16, half);
+            });
+    } else if (bytes >= 8) {
+        eachRow(
+            rows, extraStores(rows, 2), first, [&](uint8_t * p) __attribute__((always_inline)) {
+                std::memcpy(p, &word, 8);
+                std::memcpy(p + bytes - 8, &word, 8);
+            });
+    } else if (bytes >= 4) {
+        eachRow(
+            rows, extraStores(rows, 2), first, [&](uint8_t * p) __attribute__((always_inline)) {
+                std::memcpy(p, &word, 4);
+                std::memcpy(p + bytes - 4, &word, 4);
+            });
+    } else {
+        eachRow(
+            rows, extraStores(rows, 1),
+            first, [&](uint8_t * p) __attribute__((always_inline)) { std::memcpy(p, &word, 2); });
+    }
+}
+
 // Every row of r with the pattern. The processor's version is chosen once
-// per call here, not once per row.
+// per call here, not once per row, and so are the stores of a row up to
+// kShortPatternRun bytes.
 template <class Bits>
 TI_WIDE_VECTOR_CLONES void fillRuns(const Rows& r, Bits pattern) {
     const auto count = static_cast<int64_t>(r.rowBytes / int64_t{sizeof(Bits)});
@@ -164,7 +265,11 @@ TI_WIDE_VECTOR_CLONES void fillRuns(const Rows& r, Bits pattern) {
     // Held in locals: the stores may not change them.
     const Rows rows = r;
     const int64_t bytes = count * int64_t{sizeof(Bits)};
-    if (bytes >= 32 && bytes <= kShortPatternRun) {
+    if (bytes < 32 || extraStores(rows, static_cast<int>((bytes + 31) / 32)) > 0) {
+        fillShortRows(rows, bytes, repeated(pattern));
+        return;
+    }
+    if (bytes <= kShortPatternRun) {
         // Rows of a few stores each: the same stores on every row.
         const uint64_t word = repeated(pattern);
         const Block32 block = {word, word, word, word};
@@ -219,9 +324,10 @@ inline void fillBytes(const Rows& r, uint8_t byte) {
         fillByteRun(r.first, r.rowBytes * r.rows, byte);
         return;
     }
-    for (int32_t y = 0; y < r.rows; ++y) {
-        fillByteRun(r.row(y), r.rowBytes, byte);
-    }
+    const Rows rows = r;
+    eachRow(
+        rows, extraStores(rows, 2),
+        byte, [&](uint8_t * p) __attribute__((always_inline)) { fillByteRun(p, rows.rowBytes, byte); });
 }
 
 // Sets every pixel of `width` by `rows` to value; nothing when either is not

@@ -707,7 +707,8 @@ TI_API csImage* csImageSetOriginCenter(csImage* image);
  * @brief Sets every pixel of the region that lies outside the rectangle @p inside to @p value.
  *
  * Pixels inside the rectangle and outside the region are not written; the record's fields
- * are unchanged. The rectangle may reach beyond the region or miss it.
+ * are unchanged. The rectangle may reach beyond the region or miss it; one with a negative
+ * width or height holds no pixel, so the whole region is set.
  * @param image the record; must not be null.
  * @param inside the rectangle left unchanged, in image coordinates; must not be null.
  * @param value the value, stored as its bits (no conversion).
@@ -1211,7 +1212,8 @@ TI_API csSImage* csSImageSetOriginCenter(csSImage* image);
  * @brief Sets every pixel of the region that lies outside the rectangle @p inside to @p value.
  *
  * Pixels inside the rectangle and outside the region are not written; the record's fields
- * are unchanged. The rectangle may reach beyond the region or miss it.
+ * are unchanged. The rectangle may reach beyond the region or miss it; one with a negative
+ * width or height holds no pixel, so the whole region is set.
  * @param image the record; must not be null.
  * @param inside the rectangle left unchanged, in image coordinates; must not be null.
  * @param value the value, stored as its bits (no conversion).
@@ -1715,7 +1717,8 @@ TI_API csLImage* csLImageSetOriginCenter(csLImage* image);
  * @brief Sets every pixel of the region that lies outside the rectangle @p inside to @p value.
  *
  * Pixels inside the rectangle and outside the region are not written; the record's fields
- * are unchanged. The rectangle may reach beyond the region or miss it.
+ * are unchanged. The rectangle may reach beyond the region or miss it; one with a negative
+ * width or height holds no pixel, so the whole region is set.
  * @param image the record; must not be null.
  * @param inside the rectangle left unchanged, in image coordinates; must not be null.
  * @param value the value, stored as its bits (no conversion).
@@ -2219,7 +2222,8 @@ TI_API csFImage* csFImageSetOriginCenter(csFImage* image);
  * @brief Sets every pixel of the region that lies outside the rectangle @p inside to @p value.
  *
  * Pixels inside the rectangle and outside the region are not written; the record's fields
- * are unchanged. The rectangle may reach beyond the region or miss it.
+ * are unchanged. The rectangle may reach beyond the region or miss it; one with a negative
+ * width or height holds no pixel, so the whole region is set.
  * @param image the record; must not be null.
  * @param inside the rectangle left unchanged, in image coordinates; must not be null.
  * @param value the value, stored as its bits (no conversion).
@@ -2723,7 +2727,8 @@ TI_API csUSImage* csUSImageSetOriginCenter(csUSImage* image);
  * @brief Sets every pixel of the region that lies outside the rectangle @p inside to @p value.
  *
  * Pixels inside the rectangle and outside the region are not written; the record's fields
- * are unchanged. The rectangle may reach beyond the region or miss it.
+ * are unchanged. The rectangle may reach beyond the region or miss it; one with a negative
+ * width or height holds no pixel, so the whole region is set.
  * @param image the record; must not be null.
  * @param inside the rectangle left unchanged, in image coordinates; must not be null.
  * @param value the value, stored as its bits (no conversion).
@@ -3227,7 +3232,8 @@ TI_API csULImage* csULImageSetOriginCenter(csULImage* image);
  * @brief Sets every pixel of the region that lies outside the rectangle @p inside to @p value.
  *
  * Pixels inside the rectangle and outside the region are not written; the record's fields
- * are unchanged. The rectangle may reach beyond the region or miss it.
+ * are unchanged. The rectangle may reach beyond the region or miss it; one with a negative
+ * width or height holds no pixel, so the whole region is set.
  * @param image the record; must not be null.
  * @param inside the rectangle left unchanged, in image coordinates; must not be null.
  * @param value the value, stored as its bits (no conversion).

@@ -5,7 +5,7 @@ bridges."""
 
 import numpy as np
 import pytest
-from hypothesis import given
+from hypothesis import example, given
 from hypothesis import strategies as st
 
 import typedimage as ti
@@ -21,6 +21,8 @@ BYTE_TYPES = [
     (ti.FImage, np.float32, -2.75),
 ]
 regions = st.tuples(st.integers(-6, 6), st.integers(-6, 6), st.integers(0, 9), st.integers(0, 9))
+# Rectangles with negative extents too: they hold no pixel.
+any_rects = st.tuples(st.integers(-6, 6), st.integers(-6, 6), st.integers(-3, 9), st.integers(-3, 9))
 
 
 def clip(shape, rect):
@@ -36,7 +38,8 @@ def filled(dtype, h, w):
 
 
 @pytest.mark.parametrize("cls,dtype,value", BYTE_TYPES)
-@given(h=st.integers(1, 8), w=st.integers(1, 8), pad=st.integers(0, 3), inside=regions)
+@given(h=st.integers(1, 8), w=st.integers(1, 8), pad=st.integers(0, 3), inside=any_rects)
+@example(h=3, w=3, pad=0, inside=(2, 2, -1, -1))
 def test_set_and_outside_fill_are_the_model(cls, dtype, value, h, w, pad, inside):
     a = filled(dtype, h, w + pad)[:, :w]
     model = a.copy()

@@ -205,6 +205,38 @@ TYPED_TEST(PixelAccess, WindowRecordAccessorsReadTheRecord) {
     EXPECT_EQ(ti::ConstWindow<P>().data(), nullptr);
 }
 
+// A read-only window record made from a writable one holds the same
+// window, field by field: a window whose every field differs from the
+// others, so that a swapped pair shows.
+TYPED_TEST(PixelAccess, AReadOnlyWindowRecordHoldsTheWritablesFields) {
+    using P = TypeParam;
+    ti::View<P> view = ti::View<P>::alloc(11, 9, 13);
+    (void)view.window(3, 2, 5, 4);
+    ti::Window<P> writable = view.pixels();
+    (void)writable.window(4, 1, 3, 2);
+    const ti::ConstWindow<P> readOnly = writable;
+    const auto& w = *writable.c();
+    const auto& r = *readOnly.c();
+    EXPECT_EQ(r.width, w.width);
+    EXPECT_EQ(r.height, w.height);
+    EXPECT_EQ(r.x0, w.x0);
+    EXPECT_EQ(r.y0, w.y0);
+    EXPECT_EQ(r.rootX, w.rootX);
+    EXPECT_EQ(r.rootY, w.rootY);
+    EXPECT_EQ(r.rootWidth, w.rootWidth);
+    EXPECT_EQ(r.rootHeight, w.rootHeight);
+    EXPECT_EQ(r.pitchPixels, w.pitchPixels);
+    EXPECT_EQ(r.pixelSize, w.pixelSize);
+    EXPECT_EQ(static_cast<const void*>(r.firstPixel), static_cast<const void*>(w.firstPixel));
+    EXPECT_NE(w.rootX, w.rootY);
+    EXPECT_NE(w.x0, w.y0);
+    for (int32_t y = 0; y < readOnly.height(); ++y) {
+        for (int32_t x = 0; x < readOnly.width(); ++x) {
+            EXPECT_EQ(static_cast<const void*>(&readOnly(x, y)), static_cast<const void*>(&writable(x, y)));
+        }
+    }
+}
+
 TEST_F(LayerTest, AllocReadsThePixelsOnceAndReportsAFailure) {
     using View8 = ti::View<std::uint8_t>;
     csys_test_failCall("cimg_windowConst_init", 1, -77);

@@ -104,6 +104,20 @@ TYPED_TEST(CxxVector, InsertEraseResizeClearReserve) {
     EXPECT_EQ(static_cast<std::size_t>(capacity), v.capacity());
 }
 
+// A vector that has never held storage: an empty range erases nothing and
+// succeeds in both forms, while a position past its end is out of range.
+TYPED_TEST(CxxVector, EraseOfAVectorWithoutStorage) {
+    typename TestFixture::V v;
+    EXPECT_EQ(v.erase(v.begin(), v.end()), v.end());
+    std::error_code ec = ti::make_error_code(STATUS_UNBOUND);
+    (void)v.erase(v.begin(), v.end(), ec);
+    EXPECT_FALSE(ec);
+    EXPECT_EQ(v.size(), 0u);
+    (void)v.erase(v.begin(), ec);
+    EXPECT_EQ(ec, ti::make_error_code(CSYS_STATUS_OUT_OF_RANGE));
+    EXPECT_THROW((void)v.erase(v.begin()), ti::Error);
+}
+
 TYPED_TEST(CxxVector, SetAssignsThroughTheTablesAssignOperation) {
     using F = TypeParam;
     auto v = TestFixture::filled({1, 2});

@@ -45,10 +45,11 @@ P valueOf(uint32_t pattern) {
 struct Layout {
     const char* name;
     int width, rows;
-    int pitchExtra;    // bytes added to width * S; the pitch is negated when `upward`
-    bool upward;       // rows run to lower addresses
-    int startOffset;   // bytes from an aligned address to the first pixel
-    csIRegion window;  // filled through a window of this part of the record; width 0: the whole record
+    int pitchExtra;      // bytes added to width * S; the pitch is negated when `upward`
+    bool upward;         // rows run to lower addresses
+    int startOffset;     // bytes from an aligned address to the first pixel
+    csIRegion window;    // filled through a window of this part of the record; width 0: the whole record
+    int pitchBytes = 0;  // when not 0, the pitch instead (negated when `upward`)
 };
 
 const Layout kLayouts[] = {
@@ -63,6 +64,11 @@ const Layout kLayouts[] = {
     {"rows of 64 and 65 pixels", 65, 3, 5, false, 3, {1, 0, 64, 3}},
     {"long contiguous rows", 1100, 2, 0, false, 1, {0, 0, 0, 0}},
     {"long rows with a gap", 2100, 2, 6, true, 2, {0, 0, 0, 0}},
+    // Tall windows of narrow rows at pitches whose rows come back to the same
+    // cache sets, which the row loops pace with extra stores.
+    {"tall window at a 4 KiB pitch", 70, 140, 0, false, 16, {40, 3, 30, 135}, 4096},
+    {"tall column at a 2 KiB pitch, upward", 3, 150, 0, true, 1, {1, 0, 1, 150}, 2048},
+    {"tall rows at a 1 KiB + 1 pitch", 9, 200, 0, false, 5, {0, 0, 0, 0}, 1025},
 };
 
 // The buffer of a layout: `margin` bytes, the rows, `margin` bytes.
@@ -76,7 +82,7 @@ struct Scene {
 
     explicit Scene(const Layout& layout) : l(layout) {
         rowBytes = l.width * S;
-        pitch = (rowBytes + l.pitchExtra) * (l.upward ? -1 : 1);
+        pitch = (l.pitchBytes != 0 ? l.pitchBytes : rowBytes + l.pitchExtra) * (l.upward ? -1 : 1);
         const int span = (l.rows - 1) * std::abs(pitch) + rowBytes;
         bytes.resize(static_cast<size_t>(2 * kMargin + span + 8));
         firstRow = kMargin + l.startOffset + (l.upward ? (l.rows - 1) * -pitch : 0);
@@ -140,7 +146,8 @@ TYPED_TEST(FillModel, SetMatchesThePixelModel) {
 }
 
 // The outside of each rectangle as the four strips of the rule, top, right,
-// bottom, left, each clipped to the region and filled.
+// bottom, left, each clipped to the region and filled; the whole region for
+// a rectangle with a negative extent.
 TYPED_TEST(FillModel, SetOutsideRegMatchesThePixelModel) {
     using A = typename TestFixture::A;
     using P = typename TestFixture::P;
@@ -154,6 +161,8 @@ TYPED_TEST(FillModel, SetOutsideRegMatchesThePixelModel) {
             region(p.x0 + 2, p.y0 + 2, 0, 3),
             region(p.x0 + 100, p.y0, 4, 4),
             region(p.x0 - 1, p.y0 - 1, p.width + 2, p.height + 2),
+            region(p.x0 + 1, p.y0 + 1, -1, -1),
+            region(p.x0 + 2, p.y0 + 1, 3, -2),
         };
         for (const csIRegion& r : insides) {
             for (const uint32_t pattern : {0x00000000u, 0x12345678u, 0xFFA00001u, 0x80000000u}) {
@@ -164,10 +173,15 @@ TYPED_TEST(FillModel, SetOutsideRegMatchesThePixelModel) {
                 std::vector<uint8_t> model = scene.bytes;
                 const int64_t pr = int64_t{p.x0} + p.width, pb = int64_t{p.y0} + p.height;
                 const int64_t rr = int64_t{r.x0} + r.width, rb = int64_t{r.y0} + r.height;
-                scene.modelSet(model, clip(p, p.x0, p.y0, rr, r.y0), value);
-                scene.modelSet(model, clip(p, rr, p.y0, pr, rb), value);
-                scene.modelSet(model, clip(p, r.x0, rb, pr, pb), value);
-                scene.modelSet(model, clip(p, p.x0, r.y0, r.x0, pb), value);
+                if (r.width < 0 || r.height < 0) {
+                    // A rectangle with a negative extent holds no pixel.
+                    scene.modelSet(model, clip(p, p.x0, p.y0, pr, pb), value);
+                } else {
+                    scene.modelSet(model, clip(p, p.x0, p.y0, rr, r.y0), value);
+                    scene.modelSet(model, clip(p, rr, p.y0, pr, rb), value);
+                    scene.modelSet(model, clip(p, r.x0, rb, pr, pb), value);
+                    scene.modelSet(model, clip(p, p.x0, r.y0, r.x0, pb), value);
+                }
                 const TypeParam before = scene.target;
                 EXPECT_EQ(A::SetOutsideReg(&scene.target, &r, value), &scene.target);
                 EXPECT_TRUE(before.typeDesc == scene.target.typeDesc &&

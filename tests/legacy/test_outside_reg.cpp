@@ -28,6 +28,13 @@ const OutsideCase kOutsideCases[] = {
     {"reaching beyond on the right", region(0, 0, 10, 10), region(3, 3, 20, 2), 3, 3},
     {"off-centre region", region(-2, 1, 7, 9), region(0, 2, 3, 3), 4, 4},
     {"empty region", region(0, 0, 0, 5), region(2, 2, 1, 1), 0, 2},
+    // A rectangle with a negative extent holds no pixel: the whole region in
+    // one strip.
+    {"negative width and height", region(0, 0, 3, 3), region(2, 2, -1, -1), 1, 1},
+    {"negative width", region(0, 0, 10, 10), region(4, 4, -2, 3), 1, 1},
+    {"negative height", region(-2, 1, 7, 9), region(3, 4, 5, -1), 1, 1},
+    {"negative extents at INT32_MIN", region(0, 0, 10, 10), region(INT32_MIN, INT32_MIN, -1, INT32_MIN), 1, 1},
+    {"negative rectangle on an empty region", region(0, 0, 0, 5), region(2, 2, -1, -1), 0, 0},
 };
 
 template <class R>
@@ -39,7 +46,7 @@ protected:
 TYPED_TEST_SUITE(OutsideReg, ByteTypes, TypeNames);
 
 bool within(const csIRegion& r, int x, int y) {
-    return x >= r.x0 && x < r.x0 + r.width && y >= r.y0 && y < r.y0 + r.height;
+    return x >= r.x0 && x < int64_t{r.x0} + r.width && y >= r.y0 && y < int64_t{r.y0} + r.height;
 }
 
 TYPED_TEST(OutsideReg, FillsTheRegionOutsideTheRectangleOnly) {

@@ -244,6 +244,22 @@ TEST_F(MemoryTest, FillRectOfEveryRowLengthSetsThoseBytesOnly) {
     }
 }
 
+// Many rows of up to 128 bytes at pitches whose rows come back to the same
+// cache sets (near a multiple of 4, 2 or 1 KiB, either sign), which the fill
+// paces with extra stores of each row's first byte: the same bytes, none
+// outside the rows.
+TEST_F(MemoryTest, FillRectOfTallNarrowRowsAtAliasingPitchesSetsThoseBytesOnly) {
+    const int32_t rows = 130;
+    for (const int64_t pitch : {int64_t{4096}, int64_t{2049}, int64_t{-4096}, int64_t{1025}, int64_t{8192 + 5}}) {
+        for (const int32_t n : {1, 2, 3, 7, 8, 16, 31, 32, 33, 64, 65, 100, 128, 129}) {
+            SCOPED_TRACE(testing::Message() << "rows of " << n << ", pitch " << pitch);
+            const int64_t stride = std::abs(pitch);
+            const FillCase c{"aliasing pitch", 0x6B, n, rows, pitch, 8 + (pitch < 0 ? (rows - 1) * stride : 0)};
+            expectFillOfThoseBytesOnly(c, static_cast<size_t>((rows - 1) * stride + n + 16));
+        }
+    }
+}
+
 // Rows spread over more memory than the caches hold are fetched ahead of
 // the stores: the same bytes, and none past the last row.
 TEST_F(MemoryTest, FillRectOfRowsFarApartSetsThoseBytesOnly) {

@@ -41,6 +41,7 @@ struct Cover {
     using Chunk = ChunkType;
     static constexpr int64_t C = sizeof(Chunk);
     static constexpr int kHalf = K / 2;
+    static constexpr int kStores = K;
 
     static int64_t offset(int i, int64_t n) { return i < kHalf ? i * C : n - (K - i) * C; }
 
@@ -142,6 +143,45 @@ CSYS_WIDE_VECTOR_CLONES inline void moveRows(unsigned char* target, const unsign
     }
 }
 
+// Rows whose starts come back to the same few sets of the first-level
+// cache (64 sets of 64-byte lines: the address bits 6 to 11) row after row,
+// as with a pitch near a multiple of 4 KiB, 2 KiB or 1 KiB: when a row is
+// only a few stores, the store queue holds the stores of dozens of such
+// rows, more lines than those sets have ways, and the lines the rows ask for
+// push each other out before the stores reach them (measured 2 to 4 times
+// slower than rows of more stores). Such rows of up to kPacedRow bytes, and
+// at least kPacedRows of them, are given extra stores of their first byte
+// (the value it gets anyway), up to pacedStores in all per row, so that few
+// rows are in flight at a time.
+inline constexpr int64_t kPacedRow = 128;
+inline constexpr int64_t kPacedRows = 128;
+
+// The stores a row at this pitch is paced to: 16 when every row starts in
+// the set of the row before, 6 when the rows come back to a set every
+// second, third or fourth row, 0 (no pacing) otherwise. The rows come back
+// to a set when that many pitches are within kSetDrift bytes of a multiple
+// of 4 KiB: at most every eighth turn moves on to the next set, and more
+// rows meet in a set than it has ways. (A pitch of 4 KiB + 11 bytes moves
+// on every sixth row, and its rows are as fast unpaced as any.)
+inline int pacedStores(int64_t pitch) {
+    constexpr uint64_t kSetSpan = 4096, kSetDrift = 8;
+    const uint64_t stride = pitch < 0 ? uint64_t{0} - static_cast<uint64_t>(pitch) : static_cast<uint64_t>(pitch);
+    for (uint64_t rowsPerTurn = 1; rowsPerTurn <= 4; ++rowsPerTurn) {
+        const uint64_t offset = stride * rowsPerTurn % kSetSpan;
+        if (offset < kSetDrift || offset > kSetSpan - kSetDrift) {
+            return rowsPerTurn == 1 ? 16 : 6;
+        }
+    }
+    return 0;
+}
+
+// `count` stores of byte at p, none of which the compiler may drop.
+[[gnu::always_inline]] inline void paceRow(unsigned char* p, unsigned char byte, int count) {
+    for (int i = 0; i < count; ++i) {
+        *static_cast<volatile unsigned char*>(p) = byte;
+    }
+}
+
 // Rows up to this many bytes beyond kShortRow are filled inline too: one
 // store at each end, the stores between them on 32-byte boundaries (a
 // store across a cache line costs two).
@@ -171,8 +211,17 @@ CSYS_WIDE_VECTOR_CLONES inline void fillRows(unsigned char* first, int byte, int
     const uintptr_t rowStep = step(pitch);
     if (n <= kShortRow) {
         const uint64_t word = uint64_t{static_cast<unsigned char>(byte)} * 0x0101010101010101u;
+        const int paced = n <= kPacedRow && rows >= kPacedRows ? pacedStores(pitch) : 0;
         withCover(n, [=]<class Cv>() {
             uintptr_t p = start;
+            const int extra = paced - Cv::kStores;
+            if (extra > 0) {
+                for (int64_t r = 0; r < rows; ++r, p += rowStep) {
+                    Cv::fill(bytesAt(p), n, word);
+                    paceRow(bytesAt(p), static_cast<unsigned char>(byte), extra);
+                }
+                return;
+            }
             for (int64_t r = 0; r < rows; ++r, p += rowStep) {
                 Cv::fill(bytesAt(p), n, word);
             }
