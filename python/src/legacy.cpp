@@ -37,6 +37,10 @@ struct Record {
     decltype(auto) layer(F&& f) const {
         return owner.holds() ? f(owner) : f(ref);
     }
+    template <class F>
+    decltype(auto) layer(F&& f) {
+        return owner.holds() ? f(owner) : f(ref);
+    }
     Record& operator=(const Record&) = delete;
 };
 
@@ -102,8 +106,9 @@ typename Legacy<R>::Pixel pixel_arg(py::handle value, const char* name) {
 }
 
 template <class R>
-py::tuple region_of(const R* rec) {
-    return rect_tuple(rec->region.x0, rec->region.y0, rec->region.width, rec->region.height);
+py::tuple region_of(const Record<R>& r) {
+    const csIRegion g = r.layer([](const auto& i) { return i.region(); });
+    return rect_tuple(g.x0, g.y0, g.width, g.height);
 }
 
 csIRegion region_arg(py::handle value, const char* name) {
@@ -122,9 +127,9 @@ py::object pixel_value(typename Legacy<R>::Pixel value) {
 
 template <class R>
 void check_within(const Record<R>& r, int32_t x, int32_t y) {
-    if (!Legacy<R>::Within(r.rec, x, y)) {
+    if (!r.layer([&](const auto& i) { return i.within(x, y); })) {
         throw py::index_error("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                              ") is outside the region " + std::string(py::str(region_of(r.rec))));
+                              ") is outside the region " + std::string(py::str(region_of(r))));
     }
 }
 
@@ -204,7 +209,7 @@ void bind_record(py::module_& m) {
             [name](py::object self, py::object target) -> py::object {
                 Rec& r = self.cast<Rec&>();
                 if (target.is_none()) {
-                    const csIRegion g = r.rec->region;
+                    const csIRegion g = r.layer([](const auto& i) { return i.region(); });
                     if (g.width <= 0 || g.height <= 0) {
                         // No pixels to copy: a new record of the empty region at the same place.
                         const csIRegion empty{g.x0, g.y0, std::max(g.width, 0), std::max(g.height, 0)};
@@ -222,7 +227,7 @@ void bind_record(py::module_& m) {
                 writable(t, (name + ".copy").c_str());
                 {
                     py::gil_scoped_release release;
-                    L::Copy(r.rec, t.rec);
+                    t.layer([&](auto& target) { target.copyFrom(r.rec); });
                 }
                 return target;
             },
@@ -235,51 +240,71 @@ void bind_record(py::module_& m) {
                 writable(r, (name + ".set").c_str());
                 const P v = pixel_arg<R>(value, "value");
                 py::gil_scoped_release release;
-                L::Set(r.rec, v);
+                r.layer([&](auto& i) { i.set(v); });
             },
             py::arg("value"), "Sets every pixel of the region to value. Releases the GIL.")
         .def(
             "move_to",
-            [](Rec& r, py::handle x, py::handle y) { L::MoveTo(r.rec, int_arg(x, "x"), int_arg(y, "y")); },
+            [](Rec& r, py::handle x, py::handle y) {
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                r.layer([&](auto& i) { i.moveTo(a[0], a[1]); });
+            },
             py::arg("x"), py::arg("y"), "Gives the region's top-left corner the coordinates (x, y); pixels stay.")
         .def(
             "move_by",
-            [](Rec& r, py::handle dx, py::handle dy) { L::MoveBy(r.rec, int_arg(dx, "dx"), int_arg(dy, "dy")); },
+            [](Rec& r, py::handle dx, py::handle dy) {
+                const int32_t a[] = {int_arg(dx, "dx"), int_arg(dy, "dy")};
+                r.layer([&](auto& i) { i.moveBy(a[0], a[1]); });
+            },
             py::arg("dx"), py::arg("dy"), "Shifts the region by (dx, dy); pixels stay.")
         .def(
             "move_to_center",
-            [](Rec& r, py::handle x, py::handle y) { L::MoveToCenter(r.rec, int_arg(x, "cx"), int_arg(y, "cy")); },
+            [](Rec& r, py::handle x, py::handle y) {
+                const int32_t a[] = {int_arg(x, "cx"), int_arg(y, "cy")};
+                r.layer([&](auto& i) { i.moveToCenter(a[0], a[1]); });
+            },
             py::arg("cx"), py::arg("cy"), "Puts the region's centre at (cx, cy).")
         .def(
             "move_to_roi",
             [](Rec& r, py::handle roi) {
                 csIRegion g = region_arg(roi, "roi");
-                L::MoveToRoi(r.rec, &g);
+                r.layer([&](auto& i) { i.moveToRoi(g); });
             },
             py::arg("roi"), "Puts the region's top-left corner at the centre of roi (x0, y0, width, height).")
         .def(
             "set_origin",
-            [](Rec& r, py::handle x, py::handle y) { L::SetOrigin(r.rec, int_arg(x, "x"), int_arg(y, "y")); },
+            [](Rec& r, py::handle x, py::handle y) {
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                r.layer([&](auto& i) { i.setOrigin(a[0], a[1]); });
+            },
             py::arg("x"), py::arg("y"),
             "As move_to, keeping every pixel's client coordinates (composes a translation into the client "
             "data).")
         .def(
-            "set_origin_center", [](Rec& r) { L::SetOriginCenter(r.rec); },
+            "set_origin_center", [](Rec& r) { r.layer([](auto& i) { i.setOriginCenter(); }); },
             "set_origin so that image (0, 0) is the region's centre pixel.")
         .def_property_readonly(
-            "region", [](const Rec& r) { return region_of(r.rec); }, "The region (x0, y0, width, height).")
+            "region", [](const Rec& r) { return region_of(r); }, "The region (x0, y0, width, height).")
         .def_property_readonly(
-            "x0", [](const Rec& r) { return L::X0(r.rec); }, "The region's left column.")
+            "x0", [](const Rec& r) { return r.layer([](const auto& i) { return i.x0(); }); },
+            "The region's left column.")
         .def_property_readonly(
-            "y0", [](const Rec& r) { return L::Y0(r.rec); }, "The region's top row.")
+            "y0", [](const Rec& r) { return r.layer([](const auto& i) { return i.y0(); }); },
+            "The region's top row.")
         .def_property_readonly(
-            "width", [](const Rec& r) { return L::Width(r.rec); }, "The region's width.")
+            "width", [](const Rec& r) { return r.layer([](const auto& i) { return i.width(); }); },
+            "The region's width.")
         .def_property_readonly(
-            "height", [](const Rec& r) { return L::Height(r.rec); }, "The region's height.")
+            "height", [](const Rec& r) { return r.layer([](const auto& i) { return i.height(); }); },
+            "The region's height.")
         .def_property_readonly(
-            "pitch", [](const Rec& r) { return L::Pitch(r.rec); }, "Bytes from one row to the next.")
+            "pitch", [](const Rec& r) { return r.layer([](const auto& i) { return i.pitch(); }); },
+            "Bytes from one row to the next.")
         .def_property_readonly(
-            "center", [](const Rec& r) { return py::make_tuple(L::GetCenterX(r.rec), L::GetCenterY(r.rec)); },
+            "center",
+            [](const Rec& r) {
+                return r.layer([](const auto& i) { return py::make_tuple(i.getCenterX(), i.getCenterY()); });
+            },
             "The centre (x0 + width // 2, y0 + height // 2).")
         .def_property_readonly(
             "type_code", [](const Rec& r) { return csVImageType(reinterpret_cast<const csVImage*>(r.rec)); },
@@ -290,7 +315,8 @@ void bind_record(py::module_& m) {
         .def(
             "within",
             [](const Rec& r, py::handle x, py::handle y) {
-                return L::Within(r.rec, int_arg(x, "x"), int_arg(y, "y")) != 0;
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                return r.layer([&](const auto& i) { return i.within(a[0], a[1]); });
             },
             py::arg("x"), py::arg("y"), "Whether (x, y) lies in the region.")
         .def(
@@ -298,7 +324,7 @@ void bind_record(py::module_& m) {
             [](const Rec& r, py::handle x, py::handle y) {
                 const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
                 check_within(r, px, py_);
-                return pixel_value<R>(L::CGet(r.rec, px, py_));
+                return pixel_value<R>(r.layer([&](const auto& i) { return i.cGet(px, py_); }));
             },
             py::arg("x"), py::arg("y"), "The pixel at (x, y); IndexError outside the region.")
         .def(
@@ -307,47 +333,63 @@ void bind_record(py::module_& m) {
                 const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
                 writable(r, (name + ".put").c_str());
                 check_within(r, px, py_);
-                L::CPut(r.rec, px, py_, pixel_arg<R>(value, "value"));
+                const P v = pixel_arg<R>(value, "value");
+                r.layer([&](auto& i) { i.cPut(px, py_, v); });
             },
             py::arg("x"), py::arg("y"), py::arg("value"),
             "Writes the pixel at (x, y); IndexError outside the region.")
         .def(
             "zget",
             [](const Rec& r, py::handle x, py::handle y) {
-                return pixel_value<R>(L::ZGet(r.rec, int_arg(x, "x"), int_arg(y, "y")));
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                return pixel_value<R>(r.layer([&](const auto& i) { return i.zGet(a[0], a[1]); }));
             },
             py::arg("x"), py::arg("y"), "The pixel at (x, y), or 0 outside the region.")
         .def(
             "zput",
             [name](Rec& r, py::handle x, py::handle y, py::handle value) {
                 writable(r, (name + ".zput").c_str());
-                L::ZPut(r.rec, int_arg(x, "x"), int_arg(y, "y"), pixel_arg<R>(value, "value"));
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                const P v = pixel_arg<R>(value, "value");
+                r.layer([&](auto& i) { i.zPut(a[0], a[1], v); });
             },
             py::arg("x"), py::arg("y"), py::arg("value"), "Writes the pixel at (x, y) when it lies in the region.")
         .def_property_readonly(
             "has_client_data", [](const Rec& r) { return r.rec->clientData != nullptr; },
             "Whether the record has client data of its own (else it reads the defaults).")
         .def_property(
-            "client_coords", [](const Rec& r) { return linear_array(linear_of(*L::ClientCoords(r.rec))); },
+            "client_coords",
+            [](const Rec& r) {
+                return linear_array(linear_of(r.layer([](const auto& i) { return i.clientCoords(); })));
+            },
             [](Rec& r, py::handle matrix) {
                 csFXform f = fxform_of(linear_arg(matrix, "client_coords"));
-                L::SetClientCoords(r.rec, &f);
+                r.layer([&](auto& i) { i.setClientCoords(f); });
             },
             "The client-to-image transform as a 2x3 array (float32 values); setting it stores nothing on a "
             "record without client data.")
         .def_property(
-            "client_z_scale", [](const Rec& r) { return L::ClientZScale(r.rec); },
-            [](Rec& r, float z) { L::SetClientZScale(r.rec, z); },
+            "client_z_scale", [](const Rec& r) { return r.layer([](const auto& i) { return i.clientZScale(); }); },
+            [](Rec& r, float z) { r.layer([&](auto& i) { i.setClientZScale(z); }); },
             "The Z scale of the client data (1 by default).")
         .def(
             "compose_client_coords",
             [](Rec& r, py::handle matrix) {
                 csFXform f = fxform_of(linear_arg(matrix, "matrix"));
-                return linear_array(linear_of(*L::ComposeClientCoords(r.rec, &f)));
+                return linear_array(linear_of(r.layer([&](auto& i) {
+                    i.composeClientCoords(f);
+                    return i.clientCoords();
+                })));
             },
             py::arg("matrix"), "Composes the 2x3 transform (applied first) into the client coordinates.")
         .def(
-            "compose_client_z_scale", [](Rec& r, float z) { return L::ComposeClientZScale(r.rec, z); },
+            "compose_client_z_scale",
+            [](Rec& r, float z) {
+                return r.layer([&](auto& i) {
+                    i.composeClientZScale(z);
+                    return i.clientZScale();
+                });
+            },
             py::arg("z"), "Multiplies the Z scale by z and returns the new scale.")
         .def(
             "generic_get",
@@ -373,8 +415,9 @@ void bind_record(py::module_& m) {
             "bits for the integer types, the nearest float for FImage, non-zero as 1 for BImage). Releases the "
             "GIL.")
         .def("__repr__", [name](const Rec& r) {
-            return name + "(region=" + std::string(py::str(region_of(r.rec))) +
-                   ", pitch=" + std::to_string(L::Pitch(r.rec)) + (r.readonly ? ", readonly" : "") + ")";
+            return name + "(region=" + std::string(py::str(region_of(r))) +
+                   ", pitch=" + std::to_string(r.layer([](const auto& i) { return i.pitch(); })) +
+                   (r.readonly ? ", readonly" : "") + ")";
         });
 
     if constexpr (!L::kBinary) {
@@ -402,7 +445,7 @@ void bind_record(py::module_& m) {
                     csIRegion g = region_arg(inside, "inside");
                     const P v = pixel_arg<R>(value, "value");
                     py::gil_scoped_release release;
-                    L::SetOutsideReg(r.rec, &g, v);
+                    r.layer([&](auto& i) { i.setOutsideReg(g, v); });
                 },
                 py::arg("inside"), py::arg("value"),
                 "Sets every pixel of the region outside the rectangle inside (x0, y0, width, height) to value and "
@@ -411,8 +454,10 @@ void bind_record(py::module_& m) {
                 "array",
                 [](py::object self) {
                     Rec& r = self.cast<Rec&>();
-                    return array_over(dtype_of<P>(), L::LowAddr(r.rec), L::Width(r.rec), L::Height(r.rec),
-                                      L::Pitch(r.rec), self, r.readonly);
+                    return r.layer([&](const auto& i) {
+                        return array_over(dtype_of<P>(), i.pixAddr(i.x0(), i.y0()), i.width(), i.height(),
+                                          i.pitch(), self, r.readonly);
+                    });
                 },
                 "The region's pixels as a NumPy array over the record's memory (row stride: the pitch); keeps the "
                 "record alive.");
@@ -436,17 +481,18 @@ void bind_record(py::module_& m) {
              "A binary record over the packed rows of a 2-D uint8 array: width pixels a row, the first at bit "
              "`bit` of each row's first byte, least significant bit first; keeps the array alive.")
             .def_property_readonly(
-                "first_bit", [](const Rec& r) { return L::LowAddr(r.rec).bit; },
+                "first_bit",
+                [](const Rec& r) { return r.layer([](const auto& i) { return i.pixAddr(i.x0(), i.y0()).bit; }); },
                 "The bit of the first pixel of each row in the first byte of packed().")
             .def(
                 "packed",
                 [](py::object self) {
-                    Rec& r = self.cast<Rec&>();
-                    csBitAddr a = L::LowAddr(r.rec);
-                    return array_over(
-                        dtype_of<uint8_t>(), a.byteAddr,
-                        static_cast<int32_t>(r.layer([](const auto& image) { return image.rowBytes(); })),
-                        L::Height(r.rec), L::Pitch(r.rec), self, r.readonly);
+                    const Rec& r = self.cast<const Rec&>();
+                    return r.layer([&](const auto& i) {
+                        return array_over(dtype_of<uint8_t>(), i.pixAddr(i.x0(), i.y0()).byteAddr,
+                                          static_cast<int32_t>(i.rowBytes()), i.height(), i.pitch(), self,
+                                          r.readonly);
+                    });
                 },
                 "The bytes that hold the region's rows as a uint8 array over the record's memory: pixel x of a "
                 "row "
