@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "typedimage/typedimage.h"
 #include "typedimage/typedimage.hpp"
@@ -32,12 +33,30 @@ inline ti_status check(const char* what, ti_status status) {
 // f () of the C++ layer, a failure of it raised as one of the operation
 // `what` (Python's name): the layer's own names are C names.
 template <class F>
-decltype(auto) named(const std::string& what, F&& f) {
+decltype(auto) named(const char* what, F&& f) {
     try {
         return f();
     } catch (const ti::Error& e) {
-        raise_status(what.c_str(), e.status());
+        raise_status(what, e.status());
     }
+}
+template <class F>
+decltype(auto) named(const std::string& what, F&& f) {
+    return named(what.c_str(), std::forward<F>(f));
+}
+// f () of the C++ layer without the GIL, for bulk work: the GIL is taken
+// back before a failure is raised as one of `what`. f touches no Python
+// object.
+template <class F>
+decltype(auto) without_gil(const char* what, F&& f) {
+    return named(what, [&]() -> decltype(auto) {
+        py::gil_scoped_release release;
+        return f();
+    });
+}
+template <class F>
+decltype(auto) without_gil(const std::string& what, F&& f) {
+    return without_gil(what.c_str(), std::forward<F>(f));
 }
 // A legacy operation returned null: the system library had no memory.
 [[noreturn]] void raise_no_memory(const char* what);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 #include "views.hpp"
 
@@ -16,9 +17,9 @@ namespace tipy {
 namespace {
 
 // A legacy record seen from Python. rec is the record the layer's owner
-// holds (a record block of the module, freed by ti::Image), the layer's
-// reference (a record bridged from a window record) or, for a record
-// bridged from a view, `storage`; keep holds whatever owns the pixels. The
+// holds (a record block of the module, freed by ti::Image) or the layer's
+// reference (a record bridged from a view or a window record); keep holds
+// whatever owns the pixels. The
 // object never moves (pybind11 holds it by its unique_ptr), so rec stays
 // valid.
 template <class R>
@@ -27,12 +28,19 @@ struct Record {
     ti::ImageRef<R> ref;
     R* rec = nullptr;
     bool readonly = false;
-    R storage{};
-    csClientData client{};
     py::object keep;
 
     Record() = default;
     Record(const Record&) = delete;
+    // f (the layer's object over rec): the owner, else the reference.
+    template <class F>
+    decltype(auto) layer(F&& f) const {
+        return owner.holds() ? f(owner) : f(ref);
+    }
+    template <class F>
+    decltype(auto) layer(F&& f) {
+        return owner.holds() ? f(owner) : f(ref);
+    }
     Record& operator=(const Record&) = delete;
 };
 
@@ -98,18 +106,14 @@ typename Legacy<R>::Pixel pixel_arg(py::handle value, const char* name) {
 }
 
 template <class R>
-py::tuple region_of(const R* rec) {
-    return rect_tuple(rec->region.x0, rec->region.y0, rec->region.width, rec->region.height);
+py::tuple region_of(const Record<R>& r) {
+    const csIRegion g = r.layer([](const auto& i) { return i.region(); });
+    return rect_tuple(g.x0, g.y0, g.width, g.height);
 }
 
 csIRegion region_arg(py::handle value, const char* name) {
     cstd_rect32 r = rect_arg(value, name);
     return csIRegion{r.x, r.y, r.width, r.height};
-}
-
-// The bytes one binary row of width pixels from bit `bit` spans.
-int64_t binary_row_bytes(int32_t bit, int32_t width) {
-    return width > 0 ? (static_cast<int64_t>(bit) + width + 7) / 8 : 0;
 }
 
 template <class R>
@@ -123,9 +127,9 @@ py::object pixel_value(typename Legacy<R>::Pixel value) {
 
 template <class R>
 void check_within(const Record<R>& r, int32_t x, int32_t y) {
-    if (!Legacy<R>::Within(r.rec, x, y)) {
+    if (!r.layer([&](const auto& i) { return i.within(x, y); })) {
         throw py::index_error("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                              ") is outside the region " + std::string(py::str(region_of(r.rec))));
+                              ") is outside the region " + std::string(py::str(region_of(r))));
     }
 }
 
@@ -205,7 +209,7 @@ void bind_record(py::module_& m) {
             [name](py::object self, py::object target) -> py::object {
                 Rec& r = self.cast<Rec&>();
                 if (target.is_none()) {
-                    const csIRegion g = r.rec->region;
+                    const csIRegion g = r.layer([](const auto& i) { return i.region(); });
                     if (g.width <= 0 || g.height <= 0) {
                         // No pixels to copy: a new record of the empty region at the same place.
                         const csIRegion empty{g.x0, g.y0, std::max(g.width, 0), std::max(g.height, 0)};
@@ -213,10 +217,7 @@ void bind_record(py::module_& m) {
                             owned_record<R>(named(name + ".copy", [&] { return ti::Image<R>::createReg(empty); }),
                                             py::none(), false));
                     }
-                    ti::Image<R> made = named(name + ".copy", [&] {
-                        py::gil_scoped_release release;
-                        return ti::Image<R>::copyOf(r.rec);
-                    });
+                    ti::Image<R> made = without_gil(name + ".copy", [&] { return ti::Image<R>::copyOf(r.rec); });
                     return py::cast(owned_record<R>(std::move(made), py::none(), false));
                 }
                 if (!py::isinstance<Rec>(target)) {
@@ -226,7 +227,7 @@ void bind_record(py::module_& m) {
                 writable(t, (name + ".copy").c_str());
                 {
                     py::gil_scoped_release release;
-                    L::Copy(r.rec, t.rec);
+                    t.layer([&](auto& target) { target.copyFrom(r.rec); });
                 }
                 return target;
             },
@@ -239,51 +240,71 @@ void bind_record(py::module_& m) {
                 writable(r, (name + ".set").c_str());
                 const P v = pixel_arg<R>(value, "value");
                 py::gil_scoped_release release;
-                L::Set(r.rec, v);
+                r.layer([&](auto& i) { i.set(v); });
             },
             py::arg("value"), "Sets every pixel of the region to value. Releases the GIL.")
         .def(
             "move_to",
-            [](Rec& r, py::handle x, py::handle y) { L::MoveTo(r.rec, int_arg(x, "x"), int_arg(y, "y")); },
+            [](Rec& r, py::handle x, py::handle y) {
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                r.layer([&](auto& i) { i.moveTo(a[0], a[1]); });
+            },
             py::arg("x"), py::arg("y"), "Gives the region's top-left corner the coordinates (x, y); pixels stay.")
         .def(
             "move_by",
-            [](Rec& r, py::handle dx, py::handle dy) { L::MoveBy(r.rec, int_arg(dx, "dx"), int_arg(dy, "dy")); },
+            [](Rec& r, py::handle dx, py::handle dy) {
+                const int32_t a[] = {int_arg(dx, "dx"), int_arg(dy, "dy")};
+                r.layer([&](auto& i) { i.moveBy(a[0], a[1]); });
+            },
             py::arg("dx"), py::arg("dy"), "Shifts the region by (dx, dy); pixels stay.")
         .def(
             "move_to_center",
-            [](Rec& r, py::handle x, py::handle y) { L::MoveToCenter(r.rec, int_arg(x, "cx"), int_arg(y, "cy")); },
+            [](Rec& r, py::handle x, py::handle y) {
+                const int32_t a[] = {int_arg(x, "cx"), int_arg(y, "cy")};
+                r.layer([&](auto& i) { i.moveToCenter(a[0], a[1]); });
+            },
             py::arg("cx"), py::arg("cy"), "Puts the region's centre at (cx, cy).")
         .def(
             "move_to_roi",
             [](Rec& r, py::handle roi) {
                 csIRegion g = region_arg(roi, "roi");
-                L::MoveToRoi(r.rec, &g);
+                r.layer([&](auto& i) { i.moveToRoi(g); });
             },
             py::arg("roi"), "Puts the region's top-left corner at the centre of roi (x0, y0, width, height).")
         .def(
             "set_origin",
-            [](Rec& r, py::handle x, py::handle y) { L::SetOrigin(r.rec, int_arg(x, "x"), int_arg(y, "y")); },
+            [](Rec& r, py::handle x, py::handle y) {
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                r.layer([&](auto& i) { i.setOrigin(a[0], a[1]); });
+            },
             py::arg("x"), py::arg("y"),
             "As move_to, keeping every pixel's client coordinates (composes a translation into the client "
             "data).")
         .def(
-            "set_origin_center", [](Rec& r) { L::SetOriginCenter(r.rec); },
+            "set_origin_center", [](Rec& r) { r.layer([](auto& i) { i.setOriginCenter(); }); },
             "set_origin so that image (0, 0) is the region's centre pixel.")
         .def_property_readonly(
-            "region", [](const Rec& r) { return region_of(r.rec); }, "The region (x0, y0, width, height).")
+            "region", [](const Rec& r) { return region_of(r); }, "The region (x0, y0, width, height).")
         .def_property_readonly(
-            "x0", [](const Rec& r) { return L::X0(r.rec); }, "The region's left column.")
+            "x0", [](const Rec& r) { return r.layer([](const auto& i) { return i.x0(); }); },
+            "The region's left column.")
         .def_property_readonly(
-            "y0", [](const Rec& r) { return L::Y0(r.rec); }, "The region's top row.")
+            "y0", [](const Rec& r) { return r.layer([](const auto& i) { return i.y0(); }); },
+            "The region's top row.")
         .def_property_readonly(
-            "width", [](const Rec& r) { return L::Width(r.rec); }, "The region's width.")
+            "width", [](const Rec& r) { return r.layer([](const auto& i) { return i.width(); }); },
+            "The region's width.")
         .def_property_readonly(
-            "height", [](const Rec& r) { return L::Height(r.rec); }, "The region's height.")
+            "height", [](const Rec& r) { return r.layer([](const auto& i) { return i.height(); }); },
+            "The region's height.")
         .def_property_readonly(
-            "pitch", [](const Rec& r) { return L::Pitch(r.rec); }, "Bytes from one row to the next.")
+            "pitch", [](const Rec& r) { return r.layer([](const auto& i) { return i.pitch(); }); },
+            "Bytes from one row to the next.")
         .def_property_readonly(
-            "center", [](const Rec& r) { return py::make_tuple(L::GetCenterX(r.rec), L::GetCenterY(r.rec)); },
+            "center",
+            [](const Rec& r) {
+                return r.layer([](const auto& i) { return py::make_tuple(i.getCenterX(), i.getCenterY()); });
+            },
             "The centre (x0 + width // 2, y0 + height // 2).")
         .def_property_readonly(
             "type_code", [](const Rec& r) { return csVImageType(reinterpret_cast<const csVImage*>(r.rec)); },
@@ -294,7 +315,8 @@ void bind_record(py::module_& m) {
         .def(
             "within",
             [](const Rec& r, py::handle x, py::handle y) {
-                return L::Within(r.rec, int_arg(x, "x"), int_arg(y, "y")) != 0;
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                return r.layer([&](const auto& i) { return i.within(a[0], a[1]); });
             },
             py::arg("x"), py::arg("y"), "Whether (x, y) lies in the region.")
         .def(
@@ -302,7 +324,7 @@ void bind_record(py::module_& m) {
             [](const Rec& r, py::handle x, py::handle y) {
                 const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
                 check_within(r, px, py_);
-                return pixel_value<R>(L::CGet(r.rec, px, py_));
+                return pixel_value<R>(r.layer([&](const auto& i) { return i.cGet(px, py_); }));
             },
             py::arg("x"), py::arg("y"), "The pixel at (x, y); IndexError outside the region.")
         .def(
@@ -311,47 +333,63 @@ void bind_record(py::module_& m) {
                 const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
                 writable(r, (name + ".put").c_str());
                 check_within(r, px, py_);
-                L::CPut(r.rec, px, py_, pixel_arg<R>(value, "value"));
+                const P v = pixel_arg<R>(value, "value");
+                r.layer([&](auto& i) { i.cPut(px, py_, v); });
             },
             py::arg("x"), py::arg("y"), py::arg("value"),
             "Writes the pixel at (x, y); IndexError outside the region.")
         .def(
             "zget",
             [](const Rec& r, py::handle x, py::handle y) {
-                return pixel_value<R>(L::ZGet(r.rec, int_arg(x, "x"), int_arg(y, "y")));
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                return pixel_value<R>(r.layer([&](const auto& i) { return i.zGet(a[0], a[1]); }));
             },
             py::arg("x"), py::arg("y"), "The pixel at (x, y), or 0 outside the region.")
         .def(
             "zput",
             [name](Rec& r, py::handle x, py::handle y, py::handle value) {
                 writable(r, (name + ".zput").c_str());
-                L::ZPut(r.rec, int_arg(x, "x"), int_arg(y, "y"), pixel_arg<R>(value, "value"));
+                const int32_t a[] = {int_arg(x, "x"), int_arg(y, "y")};
+                const P v = pixel_arg<R>(value, "value");
+                r.layer([&](auto& i) { i.zPut(a[0], a[1], v); });
             },
             py::arg("x"), py::arg("y"), py::arg("value"), "Writes the pixel at (x, y) when it lies in the region.")
         .def_property_readonly(
             "has_client_data", [](const Rec& r) { return r.rec->clientData != nullptr; },
             "Whether the record has client data of its own (else it reads the defaults).")
         .def_property(
-            "client_coords", [](const Rec& r) { return linear_array(linear_of(*L::ClientCoords(r.rec))); },
+            "client_coords",
+            [](const Rec& r) {
+                return linear_array(linear_of(r.layer([](const auto& i) { return i.clientCoords(); })));
+            },
             [](Rec& r, py::handle matrix) {
                 csFXform f = fxform_of(linear_arg(matrix, "client_coords"));
-                L::SetClientCoords(r.rec, &f);
+                r.layer([&](auto& i) { i.setClientCoords(f); });
             },
             "The client-to-image transform as a 2x3 array (float32 values); setting it stores nothing on a "
             "record without client data.")
         .def_property(
-            "client_z_scale", [](const Rec& r) { return L::ClientZScale(r.rec); },
-            [](Rec& r, float z) { L::SetClientZScale(r.rec, z); },
+            "client_z_scale", [](const Rec& r) { return r.layer([](const auto& i) { return i.clientZScale(); }); },
+            [](Rec& r, float z) { r.layer([&](auto& i) { i.setClientZScale(z); }); },
             "The Z scale of the client data (1 by default).")
         .def(
             "compose_client_coords",
             [](Rec& r, py::handle matrix) {
                 csFXform f = fxform_of(linear_arg(matrix, "matrix"));
-                return linear_array(linear_of(*L::ComposeClientCoords(r.rec, &f)));
+                return linear_array(linear_of(r.layer([&](auto& i) {
+                    i.composeClientCoords(f);
+                    return i.clientCoords();
+                })));
             },
             py::arg("matrix"), "Composes the 2x3 transform (applied first) into the client coordinates.")
         .def(
-            "compose_client_z_scale", [](Rec& r, float z) { return L::ComposeClientZScale(r.rec, z); },
+            "compose_client_z_scale",
+            [](Rec& r, float z) {
+                return r.layer([&](auto& i) {
+                    i.composeClientZScale(z);
+                    return i.clientZScale();
+                });
+            },
             py::arg("z"), "Multiplies the Z scale by z and returns the new scale.")
         .def(
             "generic_get",
@@ -377,8 +415,9 @@ void bind_record(py::module_& m) {
             "bits for the integer types, the nearest float for FImage, non-zero as 1 for BImage). Releases the "
             "GIL.")
         .def("__repr__", [name](const Rec& r) {
-            return name + "(region=" + std::string(py::str(region_of(r.rec))) +
-                   ", pitch=" + std::to_string(L::Pitch(r.rec)) + (r.readonly ? ", readonly" : "") + ")";
+            return name + "(region=" + std::string(py::str(region_of(r))) +
+                   ", pitch=" + std::to_string(r.layer([](const auto& i) { return i.pitch(); })) +
+                   (r.readonly ? ", readonly" : "") + ")";
         });
 
     if constexpr (!L::kBinary) {
@@ -406,7 +445,7 @@ void bind_record(py::module_& m) {
                     csIRegion g = region_arg(inside, "inside");
                     const P v = pixel_arg<R>(value, "value");
                     py::gil_scoped_release release;
-                    L::SetOutsideReg(r.rec, &g, v);
+                    r.layer([&](auto& i) { i.setOutsideReg(g, v); });
                 },
                 py::arg("inside"), py::arg("value"),
                 "Sets every pixel of the region outside the rectangle inside (x0, y0, width, height) to value and "
@@ -415,8 +454,10 @@ void bind_record(py::module_& m) {
                 "array",
                 [](py::object self) {
                     Rec& r = self.cast<Rec&>();
-                    return array_over(dtype_of<P>(), L::LowAddr(r.rec), L::Width(r.rec), L::Height(r.rec),
-                                      L::Pitch(r.rec), self, r.readonly);
+                    return r.layer([&](const auto& i) {
+                        return array_over(dtype_of<P>(), i.pixAddr(i.x0(), i.y0()), i.width(), i.height(),
+                                          i.pitch(), self, r.readonly);
+                    });
                 },
                 "The region's pixels as a NumPy array over the record's memory (row stride: the pitch); keeps the "
                 "record alive.");
@@ -428,7 +469,7 @@ void bind_record(py::module_& m) {
                  Plane p = plane_arg(array, "array", !readonly);
                  const int32_t width = size_arg(w, "width"), bit = size_arg(b, "bit");
                  if (bit > 7) throw py::value_error("bit must be between 0 and 7");
-                 if (binary_row_bytes(bit, width) > p.width) {
+                 if (ti::Image<csBImage>::rowBytes(bit, width) > p.width) {
                      throw py::value_error("array: rows of " + std::to_string(p.width) + " bytes can't hold " +
                                            std::to_string(width) + " pixels from bit " + std::to_string(bit));
                  }
@@ -440,16 +481,18 @@ void bind_record(py::module_& m) {
              "A binary record over the packed rows of a 2-D uint8 array: width pixels a row, the first at bit "
              "`bit` of each row's first byte, least significant bit first; keeps the array alive.")
             .def_property_readonly(
-                "first_bit", [](const Rec& r) { return L::LowAddr(r.rec).bit; },
+                "first_bit",
+                [](const Rec& r) { return r.layer([](const auto& i) { return i.pixAddr(i.x0(), i.y0()).bit; }); },
                 "The bit of the first pixel of each row in the first byte of packed().")
             .def(
                 "packed",
                 [](py::object self) {
-                    Rec& r = self.cast<Rec&>();
-                    csBitAddr a = L::LowAddr(r.rec);
-                    return array_over(dtype_of<uint8_t>(), a.byteAddr,
-                                      static_cast<int32_t>(binary_row_bytes(a.bit, L::Width(r.rec))),
-                                      L::Height(r.rec), L::Pitch(r.rec), self, r.readonly);
+                    const Rec& r = self.cast<const Rec&>();
+                    return r.layer([&](const auto& i) {
+                        return array_over(dtype_of<uint8_t>(), i.pixAddr(i.x0(), i.y0()).byteAddr,
+                                          static_cast<int32_t>(i.rowBytes()), i.height(), i.pitch(), self,
+                                          r.readonly);
+                    });
                 },
                 "The bytes that hold the region's rows as a uint8 array over the record's memory: pixel x of a "
                 "row "
@@ -509,68 +552,62 @@ void bind_record(py::module_& m) {
     }
 }
 
-// The bridges are the C++ layer's: its stamps of the bridge table, by pixel
-// type (ti::tables::ViewBridge, EntireBridge, LegacyWindow) and its
-// toLegacy of a window record into a ti::ImageRef.
-template <class Bridge, class P>
-py::object bridged_view(py::object self, const ViewCore& v, const cimg_imageConst* view) {
-    using R = typename Bridge::Legacy;
+// The bridges are the C++ layer's: toLegacy of a view or a window record
+// (toLegacyEntire for the whole image) into a ti::ImageRef, with the legacy
+// record type of the pixel type from its bridge table.
+template <class R>
+py::object bridged(py::object self, bool readonly, ti::ImageRef<R> ref) {
     auto r = std::make_unique<Record<R>>();
-    r->rec = &r->storage;
-    r->readonly = v.readonly;
-    r->keep = self;
-    check("to_legacy", Bridge::run(reinterpret_cast<const typename ti::tables::Family<P>::ConstView*>(view),
-                                   r->rec, &r->client));
-    if (r->rec->typeDesc == nullptr) {
+    r->ref = std::move(ref);
+    if (r->ref.get()->typeDesc == nullptr) {
         // An unbound view sets only the region: a record of no pixels, (0, 0, 0, 0), that
         // every operation can take.
         static typename Legacy<R>::Pixel no_pixels{};
-        if (!Legacy<R>::Make(0, 0, 0, &no_pixels, r->rec)) raise_no_memory("to_legacy");
+        r->ref = named("to_legacy", [&] { return ti::ImageRef<R>::make(0, 0, 0, &no_pixels); });
     }
+    r->rec = r->ref.get();
+    r->readonly = readonly;
+    r->keep = std::move(self);
     return py::cast(std::move(r));
 }
 
 py::object view_to_legacy(py::object self, bool entire) {
-    ViewCore& v = self.cast<ViewCore&>();
-    return v.visit<true>([&](auto* view, auto tag) -> py::object {
-        using P = typename decltype(tag)::type;
-        const auto* untyped = reinterpret_cast<const cimg_imageConst*>(view);
-        if (entire) {
-            if constexpr (requires { typename ti::tables::EntireBridge<P>::Legacy; }) {
-                return bridged_view<ti::tables::EntireBridge<P>, P>(self, v, untyped);
+    const ViewObj& v = self.cast<const ViewObj&>();
+    return std::visit(
+        [&](const auto& view) -> py::object {
+            using P = pixel_of<decltype(view)>;
+            if (entire) {
+                if constexpr (requires { typename ti::tables::EntireBridge<P>::Legacy; }) {
+                    return bridged(self, v.readonly, named("to_legacy", [&] { return ti::toLegacyEntire(view); }));
+                } else {
+                    throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
+                                         std::string(py::str(v.dtype())));
+                }
+            } else if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
+                return bridged(self, v.readonly, named("to_legacy", [&] { return ti::toLegacy(view); }));
             } else {
-                throw py::type_error("to_legacy: no whole-image bridge for views of dtype " +
-                                     std::string(py::str(dtype_of_kind(v.kind))));
+                throw py::type_error("to_legacy: no legacy record for views of dtype " +
+                                     std::string(py::str(v.dtype())));
             }
-        } else if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
-            return bridged_view<ti::tables::ViewBridge<P>, P>(self, v, untyped);
-        } else {
-            throw py::type_error("to_legacy: no legacy record for views of dtype " +
-                                 std::string(py::str(dtype_of_kind(v.kind))));
-        }
-    });
+        },
+        v.layer);
 }
 
 py::object window_to_legacy(py::object self) {
-    WindowCore& w = self.cast<WindowCore&>();
-    return w.visit([&](auto*, auto tag) -> py::object {
-        using P = typename decltype(tag)::type;
-        if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
-            using R = typename ti::tables::ViewBridge<P>::Legacy;
-            if constexpr (requires(const cimg_windowConst* c, R* l) { ti::tables::windowBridge(c, l); }) {
-                const ti::ConstWindow<P> window(
-                    *reinterpret_cast<const typename ti::ConstWindow<P>::record_type*>(&w.record));
-                auto r = std::make_unique<Record<R>>();
-                r->ref = named("to_legacy", [&] { return ti::toLegacy<R>(window); });
-                r->rec = r->ref.get();
-                r->readonly = w.readonly;
-                r->keep = self;
-                return py::cast(std::move(r));
+    const WindowObj& w = self.cast<const WindowObj&>();
+    return std::visit(
+        [&](const auto& window) -> py::object {
+            using P = pixel_of<decltype(window)>;
+            if constexpr (requires { typename ti::tables::ViewBridge<P>::Legacy; }) {
+                using R = typename ti::tables::ViewBridge<P>::Legacy;
+                if constexpr (requires(const cimg_windowConst* c, R* l) { ti::tables::windowBridge(c, l); }) {
+                    return bridged(self, w.readonly, named("to_legacy", [&] { return ti::toLegacy<R>(window); }));
+                }
             }
-        }
-        throw py::type_error("to_legacy: no legacy record for window records of dtype " +
-                             std::string(py::str(dtype_of_kind(w.kind))));
-    });
+            throw py::type_error("to_legacy: no legacy record for window records of dtype " +
+                                 std::string(py::str(w.dtype())));
+        },
+        w.layer);
 }
 
 }  // namespace
@@ -602,9 +639,11 @@ void bind_legacy(py::module_& m) {
 // what the record's pixels are known to hold (the region), possibly past the
 // end of the buffer. Python narrows the root to the region, so that every
 // window the record accepts, and so every array of it, lies in the region.
-void clip_root_to_region(cimg_windowConst& w) {
-    w.rootWidth = w.width;
-    w.rootHeight = w.height;
+template <class W>
+W clipped_to_region(W window) {
+    window.c()->rootWidth = window.width();
+    window.c()->rootHeight = window.height();
+    return window;
 }
 
 // The window record of record when it is a Record<R> and the layer bridges
@@ -613,15 +652,10 @@ template <class R>
 py::object window_of_legacy(py::handle record) {
     if constexpr (requires { typename ti::tables::LegacyWindow<R>::Pixel; }) {
         if (py::isinstance<Record<R>>(record)) {
-            Record<R>& r = record.cast<Record<R>&>();
-            auto w = std::make_unique<WindowCore>();
-            w->kind = kind_of_pixel<typename ti::tables::LegacyWindow<R>::Pixel>();
-            w->readonly = r.readonly;
-            w->owner = py::reinterpret_borrow<py::object>(record);
-            const auto window = named("window_from_legacy", [&] { return ti::toWindow(r.rec); });
-            std::memcpy(&w->record, window.c(), sizeof w->record);
-            clip_root_to_region(w->record);
-            return py::cast(std::move(w));
+            const Record<R>& r = record.cast<const Record<R>&>();
+            auto window = named("window_from_legacy", [&] { return ti::toWindow(r.rec); });
+            return py::cast(std::make_unique<WindowObj>(clipped_to_region(window), r.readonly,
+                                                        py::reinterpret_borrow<py::object>(record)));
         }
     }
     return py::object();
@@ -631,8 +665,8 @@ void bind_bridges(py::module_& m) {
     m.def(
         "to_legacy",
         [](py::object view, bool entire) {
-            if (py::isinstance<ViewCore>(view)) return view_to_legacy(view, entire);
-            if (py::isinstance<WindowCore>(view) && !entire) return window_to_legacy(view);
+            if (py::isinstance<ViewObj>(view)) return view_to_legacy(view, entire);
+            if (py::isinstance<WindowObj>(view) && !entire) return window_to_legacy(view);
             throw py::type_error(entire ? "to_legacy: entire=True needs a View"
                                         : "to_legacy: view must be a View or a WindowRecord");
         },

@@ -19,34 +19,11 @@
 
 namespace tipy {
 
-// The families of the name tables, by their names there.
+// The two families of each element type.
 namespace fam {
 struct plain {};
 struct shareable {};
-struct entry {};  // the interface-table operations of a shareable type
 }  // namespace fam
-
-// The operations of family F of element type E: Ops<E, fam::plain>::op_pushBack
-// is cstd_vector_<T>_pushBack, Ops<E, fam::shareable>::op_pushBack
-// cstd_vector_<T>Shareable_pushBack, and so on for every row of the tables.
-template <class E, class F>
-struct Ops;
-#define TIPY_VECTOR_TYPE_plain(T) cstd_vector_##T
-#define TIPY_VECTOR_TYPE_shareable(T) cstd_vector_##T##Shareable
-#define TIPY_VECTOR_TYPE_entry(T) void
-#define TIPY_OPS_MEMBER(NAME, FAMILY, KIND, T, E, S, name, target, params, args) \
-    static constexpr auto op_##name = NAME;
-#define TIPY_OPS(T, E, S, KIND, FAMILY, C)                     \
-    template <>                                                \
-    struct Ops<E, fam::FAMILY> {                               \
-        using Vector = TIPY_VECTOR_TYPE_##FAMILY(T);           \
-        TI_VECTOR_FAMILY_OPS(FAMILY, T, E, S, TIPY_OPS_MEMBER) \
-    };
-TI_ELEMENT_TYPES_WITH(TIPY_OPS, plain, )
-TI_ELEMENT_TYPES_WITH(TIPY_OPS, shareable, )
-TI_ELEMENT_TYPES_WITH(TIPY_OPS, entry, )
-#undef TIPY_OPS
-#undef TIPY_OPS_MEMBER
 
 // What an element type is: its name T in the tables and its kind.
 template <class E>
@@ -65,89 +42,60 @@ TI_ELEMENT_TYPES_WITH(TIPY_VEC, , )
 
 namespace {
 
+// A typed vector seen from Python: the C++ layer's container of family F
+// and, next to each element, the owner of its pixels, in order.
 template <class E, class F>
 struct VectorObj {
-    using O = Ops<E, F>;
-    typename O::Vector vec{};
-    bool constructed = false;
-    std::vector<py::object> owners;  // the owner of each element's pixels, in order
-
-    VectorObj() {
-        check("vector", O::op_constructEmpty(&vec));
-        constructed = true;
-    }
-    VectorObj(const VectorObj&) = delete;
-    VectorObj& operator=(const VectorObj&) = delete;
-    ~VectorObj() {
-        if (constructed) O::op_destruct(&vec);
-    }
-
-    intptr_t size() {
-        int32_t n = 0;
-        check("__len__", O::op_getSize(&vec, &n));
-        return n;
-    }
-    // index as Python reads it (negative from the end); IndexError outside.
-    intptr_t index(const std::string& what, intptr_t i) {
-        const intptr_t n = size();
-        const intptr_t given = i;
-        if (i < 0) i += n;
-        if (i < 0 || i >= n) {
-            throw py::index_error(what + ": index " + std::to_string(given) + " is out of range for " +
-                                  std::to_string(n) + " elements");
-        }
-        return i;
-    }
-    // The element at a checked index: through getElement where the family
-    // has it, else through the block of getBeginSize.
-    const E* at(const char* what, intptr_t i) {
-        const E* element = nullptr;
-        if constexpr (std::is_same_v<F, fam::plain>) {
-            check(what, O::op_getElementConst(&vec, i, &element));
-        } else {
-            int32_t n = 0;
-            check(what, O::op_getBeginSizeConst(&vec, &element, &n));
-            element += i;
-        }
-        return element;
-    }
-    E* at_mut(const char* what, intptr_t i) {
-        E* element = nullptr;
-        if constexpr (std::is_same_v<F, fam::plain>) {
-            check(what, O::op_getElement(&vec, i, &element));
-        } else {
-            int32_t n = 0;
-            check(what, O::op_getBeginSize(&vec, &element, &n));
-            element += i;
-        }
-        return element;
-    }
+    std::conditional_t<std::is_same_v<F, fam::shareable>, ti::ShareableVector<E>, ti::Vector<E>> vec;
+    std::vector<py::object> owners;
 };
+
+// f (k) with k the element index of the Python index i (negative from the
+// end) in a vector of n elements; the layer's range error, for an index it
+// holds no element at, is Python's IndexError.
+template <class F>
+decltype(auto) at_index(const std::string& what, intptr_t i, std::size_t n, F&& f) {
+    const std::size_t k = static_cast<std::size_t>(i < 0 ? i + static_cast<intptr_t>(n) : i);
+    try {
+        return f(k);
+    } catch (const ti::Error& e) {
+        if (e.status() != CSYS_STATUS_OUT_OF_RANGE) raise_status(what.c_str(), e.status());
+        throw py::index_error(what + ": index " + std::to_string(i) + " is out of range for " + std::to_string(n) +
+                              " elements (" + ti_statusName(e.status()) + ")");
+    }
+}
 
 // The plain vector of read-only 8-bit views, the element of the inner family.
 using InnerObj = VectorObj<cimg_image8Const, fam::plain>;
 
 // The Python object of an element: a View, a WindowRecord or a ViewVector8Const.
 template <class E>
-using Item =
-    std::conditional_t<Vec<E>::views, ViewCore, std::conditional_t<Vec<E>::windows, WindowCore, InnerObj>>;
+using Item = std::conditional_t<Vec<E>::views, ViewObj, std::conditional_t<Vec<E>::windows, WindowObj, InnerObj>>;
 
 template <class E>
 const char* item_name() {
     return Vec<E>::views ? "View" : Vec<E>::windows ? "WindowRecord" : "ViewVector8Const";
 }
 
-// The pixel kind of an element type of views or window records.
+// The pixel type of an element type of views or window records.
+template <class E, class... P>
+struct ElementPixel {
+    using type = void;
+};
+template <class E, class P, class... Rest>
+struct ElementPixel<E, P, Rest...> {
+    using F = ti::tables::Family<P>;
+    using type =
+        std::conditional_t<std::is_same_v<E, typename F::View> || std::is_same_v<E, typename F::ConstView> ||
+                               std::is_same_v<E, typename F::Window> || std::is_same_v<E, typename F::ConstWindow>,
+                           P, typename ElementPixel<E, Rest...>::type>;
+};
 template <class E>
-PixelKind kind_of_element() {
-#define TIPY_KIND_OF(T)                                                                \
-    if (std::is_same_v<E, cimg_image##T> || std::is_same_v<E, cimg_image##T##Const> || \
-        std::is_same_v<E, cimg_window##T> || std::is_same_v<E, cimg_window##T##Const>) \
-        return PixelKind::k##T;
-    TI_PIXEL_TYPES(TIPY_KIND_OF)
-#undef TIPY_KIND_OF
-    throw std::logic_error("element of no pixel kind");
-}
+struct ElementPixelOf {
+    template <class... P>
+    using In = ElementPixel<E, P...>;
+    using type = typename ti::tables::PixelTypes::apply<In>::type;
+};
 
 // An element handed in from Python: its record and what keeps its pixels
 // alive (for an inner vector, the list of its elements' owners).
@@ -168,14 +116,16 @@ Source<E> source_of(py::handle item) {
     if constexpr (Vec<E>::inner) {
         py::list owners;
         for (const py::object& o : c.owners) owners.append(o);
-        return {&c.vec, std::move(owners)};
+        return {named("items", [&] { return c.vec.c(); }), std::move(owners)};
     } else {
-        if (c.kind != kind_of_element<E>() || (!Vec<E>::read_only && c.readonly)) {
+        const auto* layer = c.template as<typename ElementPixelOf<E>::type>();
+        if (layer == nullptr || (!Vec<E>::read_only && c.readonly)) {
             throw py::type_error(std::string(Vec<E>::views ? "view" : "window record") + " must be of the " +
                                  std::string(Vec<E>::read_only ? "" : "writable ") + std::string(Vec<E>::name) +
                                  " family");
         }
-        return {reinterpret_cast<const E*>(&c.record), c.owner};
+        // The records of one pixel type have one layout in both flavours.
+        return {reinterpret_cast<const E*>(layer->c()), c.owner};
     }
 }
 
@@ -183,36 +133,21 @@ Source<E> source_of(py::handle item) {
 template <class E>
 py::object item_of(const char* what, const E* element, const py::object& owner) {
     if constexpr (Vec<E>::inner) {
-        auto c = std::make_unique<InnerObj>();
-        check(what, InnerObj::O::op_assign(&c->vec, element));
+        auto c = std::make_unique<InnerObj>(
+            InnerObj{named(what, [&] { return ti::Vector<cimg_image8Const>(*element); }), {}});
         for (py::handle o : owner) c->owners.push_back(py::reinterpret_borrow<py::object>(o));
         return py::cast(std::move(c));
     } else {
-        auto c = std::make_unique<Item<E>>();
-        c->kind = kind_of_element<E>();
-        c->readonly = Vec<E>::read_only;
+        using P = typename ElementPixelOf<E>::type;
         if constexpr (Vec<E>::views) {
-            check(what, cimg_imageConst_constructCopy(reinterpret_cast<cimg_imageConst*>(&c->record),
-                                                      reinterpret_cast<const cimg_imageConst*>(element)));
-            c->constructed = true;
+            using V = std::conditional_t<Vec<E>::read_only, ti::ConstView<P>, ti::View<P>>;
+            return py::cast(std::make_unique<ViewObj>(
+                ti::ConstView<P>(named(what, [&] { return V::copyOf(*element); })), Vec<E>::read_only, owner));
         } else {
-            std::memcpy(&c->record, element, sizeof c->record);  // window records are copied as their bytes
+            using W = std::conditional_t<Vec<E>::read_only, ti::ConstWindow<P>, ti::Window<P>>;
+            return py::cast(
+                std::make_unique<WindowObj>(ti::ConstWindow<P>(W(*element)), Vec<E>::read_only, owner));
         }
-        c->owner = owner;
-        return py::cast(std::move(c));
-    }
-}
-
-// Assigns source to an element in place, as the element type does.
-template <class E>
-void assign_element(const char* what, E* element, const E* source) {
-    if constexpr (Vec<E>::views) {
-        check(what, cimg_imageConst_assign(reinterpret_cast<cimg_imageConst*>(element),
-                                           reinterpret_cast<const cimg_imageConst*>(source)));
-    } else if constexpr (Vec<E>::inner) {
-        check(what, InnerObj::O::op_assign(element, source));
-    } else {
-        *element = *source;  // window records are assigned as their bytes
     }
 }
 
@@ -275,55 +210,59 @@ void bind_vector(py::module_& m) {
         ". Elements are copies sharing the pixels; the vector keeps each element's owner "
         "alive, and an element read back is a new " +
         item + ".";
+    // The element at Python index i of the vector, read back as a new Python
+    // object: the layer finds the element (or refuses the index) first.
+    auto item_at = [](Obj& o, const std::string& what, intptr_t i) {
+        return at_index(what, i, named(what, [&] { return o.vec.size(); }), [&](std::size_t k) {
+            const E& element = std::as_const(o.vec)[k];
+            return item_of<E>(what.c_str(), &element, o.owners[k]);
+        });
+    };
     py::class_<Obj> cls(m, name.c_str(), doc.c_str());
     cls.def(py::init([name](py::iterable items) {
                 auto o = std::make_unique<Obj>();
                 for (py::handle item : items) {
                     Source<E> s = source_of<E>(item);
-                    check(name.c_str(), Obj::O::op_pushBack(&o->vec, s.element));
+                    named(name, [&] { o->vec.push_back(*s.element); });
                     o->owners.push_back(std::move(s.owner));
                 }
                 return o;
             }),
             py::arg("items") = py::tuple())
-        .def("__len__", [](Obj& o) { return o.size(); })
+        .def("__len__", [name](const Obj& o) { return named(name + ".__len__", [&] { return o.vec.size(); }); })
         .def(
-            "__getitem__",
-            [name](Obj& o, intptr_t i) {
-                i = o.index(name + ".__getitem__", i);
-                return item_of<E>("__getitem__", o.at("__getitem__", i), o.owners[static_cast<size_t>(i)]);
-            },
+            "__getitem__", [name, item_at](Obj& o, intptr_t i) { return item_at(o, name + ".__getitem__", i); },
             py::arg("index"))
         .def(
             "__getitem__",
-            [](Obj& o, const py::slice& s) {
+            [name, item_at](Obj& o, const py::slice& s) {
+                const std::string what = name + ".__getitem__";
                 size_t start = 0, stop = 0, step = 0, count = 0;
-                if (!s.compute(static_cast<size_t>(o.size()), &start, &stop, &step, &count)) {
+                if (!s.compute(named(what, [&] { return o.vec.size(); }), &start, &stop, &step, &count)) {
                     throw py::error_already_set();
                 }
                 py::list out;
-                for (size_t k = 0; k < count; ++k) {
-                    const size_t i = start + k * step;
-                    out.append(
-                        item_of<E>("__getitem__", o.at("__getitem__", static_cast<intptr_t>(i)), o.owners[i]));
-                }
+                for (size_t k = 0; k < count; ++k)
+                    out.append(item_at(o, what, static_cast<intptr_t>(start + k * step)));
                 return out;
             },
             py::arg("slice"))
         .def(
             "__setitem__",
             [name](Obj& o, intptr_t i, py::handle v) {
-                i = o.index(name + ".__setitem__", i);
+                const std::string what = name + ".__setitem__";
                 Source<E> s = source_of<E>(v);
-                assign_element<E>("__setitem__", o.at_mut("__setitem__", i), s.element);
-                o.owners[static_cast<size_t>(i)] = std::move(s.owner);
+                at_index(what, i, named(what, [&] { return o.vec.size(); }), [&](std::size_t k) {
+                    o.vec.set(k, *s.element);
+                    o.owners[k] = std::move(s.owner);
+                });
             },
             py::arg("index"), py::arg("item"))
         .def(
             "append",
             [name](Obj& o, py::handle v) {
                 Source<E> s = source_of<E>(v);
-                check((name + ".append").c_str(), Obj::O::op_pushBack(&o.vec, s.element));
+                named(name + ".append", [&] { o.vec.push_back(*s.element); });
                 o.owners.push_back(std::move(s.owner));
             },
             py::arg("item"), "Appends a copy of the item (sharing its pixels).");
@@ -331,35 +270,38 @@ void bind_vector(py::module_& m) {
         cls.def(
                "__delitem__",
                [name](Obj& o, intptr_t i) {
-                   i = o.index(name + ".__delitem__", i);
-                   check((name + ".__delitem__").c_str(), Obj::O::op_eraseElement(&o.vec, i));
-                   o.owners.erase(o.owners.begin() + i);
+                   const std::string what = name + ".__delitem__";
+                   at_index(what, i, named(what, [&] { return o.vec.size(); }), [&](std::size_t k) {
+                       o.vec.erase(&std::as_const(o.vec)[k]);
+                       o.owners.erase(o.owners.begin() + static_cast<std::ptrdiff_t>(k));
+                   });
                },
                py::arg("index"))
             .def(
                 "insert",
                 [name](Obj& o, intptr_t i, py::handle v) {
-                    const intptr_t n = o.size();
+                    const std::string what = name + ".insert";
+                    // Where list.insert puts it: a position clipped to 0 .. len.
+                    const intptr_t n = static_cast<intptr_t>(named(what, [&] { return o.vec.size(); }));
                     i = i < 0 ? std::max<intptr_t>(i + n, 0) : std::min(i, n);
                     Source<E> s = source_of<E>(v);
-                    check((name + ".insert").c_str(), Obj::O::op_insertElement(&o.vec, i, s.element));
+                    named(what, [&] { o.vec.insert(std::as_const(o.vec).begin() + i, *s.element); });
                     o.owners.insert(o.owners.begin() + i, std::move(s.owner));
                 },
                 py::arg("index"), py::arg("item"), "Inserts a copy of the item before index (as list.insert).")
             .def(
                 "clear",
                 [name](Obj& o) {
-                    check((name + ".clear").c_str(), Obj::O::op_clear(&o.vec));
+                    named(name + ".clear", [&] { o.vec.clear(); });
                     o.owners.clear();
                 },
                 "Removes every element.");
     } else {
-        using Entry = Ops<E, fam::entry>;
         using Plain = VectorObj<E, fam::plain>;
         cls.def(
                "clear",
                [name](Obj& o) {
-                   check((name + ".clear").c_str(), Obj::O::op_reset(&o.vec));
+                   named(name + ".clear", [&] { o.vec.clear(); });
                    o.owners.clear();
                },
                "Removes every element and releases the element storage (reset).")
@@ -367,7 +309,8 @@ void bind_vector(py::module_& m) {
                 "resize",
                 [name](Obj& o, py::handle count) {
                     const int32_t n = int_arg(count, "count");
-                    check((name + ".resize").c_str(), Obj::O::op_resize(&o.vec, n));
+                    // A negative count reaches the engine as itself, which refuses it.
+                    named(name + ".resize", [&] { o.vec.resize(static_cast<std::size_t>(n)); });
                     o.owners.resize(static_cast<size_t>(n), empty_owner<E>());
                 },
                 py::arg("count"),
@@ -376,62 +319,42 @@ void bind_vector(py::module_& m) {
             .def(
                 "reserve",
                 [name](Obj& o, py::handle count) {
-                    check((name + ".reserve").c_str(), Obj::O::op_reserve(&o.vec, int_arg(count, "count")));
+                    const int32_t n = int_arg(count, "count");
+                    named(name + ".reserve", [&] { o.vec.reserve(static_cast<std::size_t>(n)); });
                 },
                 py::arg("count"), "Makes room for count elements without changing the length.")
             .def_property_readonly(
                 "capacity",
-                [name](Obj& o) {
-                    intptr_t n = 0;
-                    check((name + ".capacity").c_str(), Obj::O::op_getCapacity(&o.vec, &n));
-                    return n;
-                },
+                [name](const Obj& o) { return named(name + ".capacity", [&] { return o.vec.capacity(); }); },
                 "How many elements fit before the element storage grows.")
             .def_property_readonly(
-                "element_size",
-                [name](Obj& o) {
-                    int32_t n = 0;
-                    check((name + ".element_size").c_str(), Obj::O::op_getElementSize(&o.vec, &n));
-                    return n;
-                },
+                "element_size", [](const Obj&) { return ti::tables::Vector<E>::kElementSize; },
                 "The size of one element in bytes.")
             .def_static(
-                "typename",
-                [name]() {
-                    const cstd_utf16* n = nullptr;
-                    check((name + ".typename").c_str(), Entry::op_getTypename(nullptr, &n));
-                    return str_of_utf16(n);
-                },
+                "typename", []() { return str_of_utf16(decltype(Obj::vec)::typeName()); },
                 "The type name of this shareable type (getTypename): its C prefix, e.g. "
                 "'cstd_vector_cimg_image8Shareable'.")
             .def(
                 "query_interface",
                 [name](Obj& o, const py::str& type_name) {
                     const std::u16string n = utf16_of(type_name);
-                    void* result = nullptr;
-                    check((name + ".query_interface").c_str(),
-                          Obj::O::op_queryInterfaceByTypename(&o.vec, n.c_str(), &result));
-                    return result == static_cast<void*>(&o.vec);
+                    return named(name + ".query_interface", [&] { return o.vec.queryInterface(n.c_str()); });
                 },
                 py::arg("name"),
                 "Whether the vector answers to the type name (queryInterfaceByTypename): its own type name "
                 "and the engine's names do.")
             .def(
                 "copy",
-                [name](Obj& o) {
-                    auto c = std::make_unique<Obj>();
-                    check((name + ".copy").c_str(), Obj::O::op_assign(&c->vec, &o.vec));
-                    c->owners = o.owners;
-                    return c;
+                [name](const Obj& o) {
+                    return std::make_unique<Obj>(Obj{named(name + ".copy", [&] { return o.vec; }), o.owners});
                 },
                 "A new shareable vector with copies of the elements (assign).")
             .def_static(
                 "from_vector",
                 [name](const Plain& plain) {
-                    auto c = std::make_unique<Obj>();
-                    check((name + ".from_vector").c_str(), Obj::O::op_assignVector(&c->vec, &plain.vec));
-                    c->owners = plain.owners;
-                    return c;
+                    return std::make_unique<Obj>(
+                        Obj{named(name + ".from_vector", [&] { return decltype(Obj::vec)(plain.vec); }),
+                            plain.owners});
                 },
                 py::arg("vector"),
                 ("A new shareable vector with copies of the elements of a " + class_name<E, fam::plain>() +

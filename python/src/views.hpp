@@ -1,90 +1,97 @@
-// Image views and window records as Python objects: a view over the pixels
-// of a NumPy array (which it keeps alive), a window record filled from a
-// view or a legacy record, and the dispatch from their pixel type, known
-// at run time, to the typed family of the name tables.
+// Image views and window records as Python objects: each holds the C++
+// layer's object of its pixel type (ti::ConstView<P>, ti::ConstWindow<P>,
+// one variant over the pixel types of the tables) and what Python adds: the
+// owner of the pixels it keeps alive and whether arrays of it are read-only.
+// The layer's read-only flavour is the one body for all: no operation of
+// either class writes pixels; arrays do, and the flag says whether they may.
 #pragma once
 
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "common.hpp"
 #include "families.hpp"
 
 namespace tipy {
 
-// The pixel types of the typed families, in the order of TI_PIXEL_TYPES.
-enum class PixelKind : int {
-#define TIPY_KIND(T) k##T,
-    TI_PIXEL_TYPES(TIPY_KIND)
-#undef TIPY_KIND
+// The pixel type of a layer object (a view or window record, either flavour).
+template <class T>
+using pixel_of = std::remove_const_t<typename std::remove_cvref_t<T>::pixel_type>;
+
+namespace detail {
+template <class... P>
+struct FirstPixel {
+    template <class F>
+    static bool of(const py::dtype& dtype, F& f) {
+        return ((dtype.equal(dtype_of<P>()) ? (f(PixelTag<P>{}), true) : false) || ...);
+    }
 };
+}  // namespace detail
 
-// The pixel kind of a pixel type.
-template <class Pixel>
-constexpr PixelKind kind_of_pixel() {
-#define TIPY_KIND_OF_PIXEL(T) \
-    if constexpr (std::is_same_v<Pixel, TIPY_PIXEL(T)>) return PixelKind::k##T;
-    TI_PIXEL_TYPES(TIPY_KIND_OF_PIXEL)
-#undef TIPY_KIND_OF_PIXEL
+// f (PixelTag<P>) for the pixel type P of the tables whose dtype is dtype;
+// false when none has it.
+template <class F>
+bool with_pixel_of(const py::dtype& dtype, F&& f) {
+    return ti::tables::PixelTypes::apply<detail::FirstPixel>::of(dtype, f);
 }
-
-// The pixel kind of a dtype; false when no family has it.
-bool kind_of(const py::dtype& dtype, PixelKind* kind);
-py::dtype dtype_of_kind(PixelKind kind);
 const char* kind_names();  // "uint8, uint16, ..." for messages
 
-// A view record of the image core over pixels that `owner` keeps alive.
-struct ViewCore {
-    cimg_image record{};
-    PixelKind kind{};
+// What a view and a window record share: the layer's object, the owner of
+// the pixels, the read-only flag; their dtype, and the layer's calls under
+// Python's name of the operation.
+template <template <class> class Of>
+struct LayerObject {
+    template <class... P>
+    using VariantOf = std::variant<Of<P>...>;
+    using Any = ti::tables::PixelTypes::apply<VariantOf>;
+
+    Any layer;
     bool readonly = false;
-    bool constructed = false;
-    py::object owner;  // the array (or whatever holds the pixels)
+    py::object owner;  // the array, view or record that holds the pixels
 
-    ViewCore() = default;
-    ViewCore(const ViewCore&) = delete;
-    ViewCore& operator=(const ViewCore&) = delete;
-    ~ViewCore();
+    LayerObject(Any layer_, bool readonly_, py::object owner_)
+        : layer(std::move(layer_)), readonly(readonly_), owner(std::move(owner_)) {}
 
-    // f (Self* view, PixelTag<Pixel>) with Self the typed family of the
-    // view's kind, read-only when the view is or AsConst is asked for.
-    template <bool AsConst = false, class F>
-    decltype(auto) visit(F&& f) {
-#define TIPY_VISIT(T)                                                                                            \
-    if (kind == PixelKind::k##T) {                                                                               \
-        if constexpr (AsConst) {                                                                                 \
-            return f(reinterpret_cast<cimg_image##T##Const*>(&record), PixelTag<TIPY_PIXEL(T)>{});               \
-        } else {                                                                                                 \
-            if (readonly) return f(reinterpret_cast<cimg_image##T##Const*>(&record), PixelTag<TIPY_PIXEL(T)>{}); \
-            return f(reinterpret_cast<cimg_image##T*>(&record), PixelTag<TIPY_PIXEL(T)>{});                      \
-        }                                                                                                        \
+    py::dtype dtype() const {
+        return std::visit([](const auto& o) { return dtype_of<pixel_of<decltype(o)>>(); }, layer);
     }
-        TI_PIXEL_TYPES(TIPY_VISIT)
-#undef TIPY_VISIT
-        throw std::logic_error("view of no pixel kind");
+    // f (layer object), a failure of the layer raised as one of `what`.
+    template <class F>
+    decltype(auto) call(const char* what, F&& f) {
+        return named(what, [&]() -> decltype(auto) { return std::visit(f, layer); });
+    }
+    template <class F>
+    decltype(auto) call(const char* what, F&& f) const {
+        return named(what, [&]() -> decltype(auto) { return std::visit(f, layer); });
+    }
+    // f (this layer object, other's of the same type) when other has the
+    // same dtype; TypeError naming the argument otherwise.
+    template <class F>
+    decltype(auto) with(const char* what, const LayerObject& other, const char* name, F&& f) {
+        if (other.layer.index() != layer.index()) {
+            throw py::type_error(std::string(what) + ": " + name + " must be of dtype " +
+                                 std::string(py::str(dtype())) + ", not " + std::string(py::str(other.dtype())));
+        }
+        return call(what, [&](auto& mine) -> decltype(auto) {
+            return f(mine, std::get<std::remove_cvref_t<decltype(mine)>>(other.layer));
+        });
+    }
+    // The layer object when it is of pixel type P, else null.
+    template <class P>
+    const Of<P>* as() const {
+        return std::get_if<Of<P>>(&layer);
     }
 };
 
-// A window record: the flat form of a window, valid while `owner` keeps
-// the pixels alive.
-struct WindowCore {
-    cimg_windowConst record{};
-    PixelKind kind{};
-    bool readonly = true;
-    py::object owner;
-
-    template <class F>
-    decltype(auto) visit(F&& f) {
-#define TIPY_VISIT(T)                                                                                         \
-    if (kind == PixelKind::k##T) {                                                                            \
-        if (readonly) return f(reinterpret_cast<cimg_window##T##Const*>(&record), PixelTag<TIPY_PIXEL(T)>{}); \
-        return f(reinterpret_cast<cimg_window##T*>(&record), PixelTag<TIPY_PIXEL(T)>{});                      \
-    }
-        TI_PIXEL_TYPES(TIPY_VISIT)
-#undef TIPY_VISIT
-        throw std::logic_error("window record of no pixel kind");
-    }
+// typedimage.View: a view over pixels that `owner` keeps alive.
+struct ViewObj : LayerObject<ti::ConstView> {
+    using LayerObject::LayerObject;
+};
+// typedimage.WindowRecord: the flat form of a window, valid while `owner`
+// keeps the pixels alive.
+struct WindowObj : LayerObject<ti::ConstWindow> {
+    using LayerObject::LayerObject;
 };
 
 }  // namespace tipy

@@ -65,10 +65,7 @@ Xform(matrix=None): the identity, or the linear transform of a 2x3 array
                 const double* from = in.data();
                 double* to = out.mutable_data();
                 const auto count = static_cast<std::size_t>(in.shape(0));
-                named("Xform.map", [&] {
-                    py::gil_scoped_release release;
-                    x.map(from, to, count);
-                });
+                without_gil("Xform.map", [&] { x.map(from, to, count); });
                 return out;
             },
             py::arg("points"),

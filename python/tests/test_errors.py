@@ -45,7 +45,13 @@ ARGUMENT_CASES = [
     ("x beyond int32", lambda: _view().window(2**40, 0, 1, 1), OverflowError, "x is out of the int32 range"),
     ("rectangle", lambda: _view().set_window_rect((1, 2)), TypeError, "rect"),
     ("2x3 matrix", lambda: _view().set_image_from_client(np.eye(3)), ValueError, "2x3"),
-    ("gcr of another dtype", lambda: _view().gcr(_view(np.uint16)), TypeError, "other"),
+    ("gcr of another dtype", lambda: _view().gcr(_view(np.uint16)), TypeError,
+     "View.gcr: other must be of dtype uint8, not uint16"),
+    ("window-record gcr of another dtype",
+     lambda: _view().window_record()[0].gcr(_view(np.uint16).window_record()[0]), TypeError,
+     "WindowRecord.gcr: other must be of dtype uint8, not uint16"),
+    ("transforms of another dtype", lambda: _view().copy_xforms(_view(np.int16)), TypeError,
+     "View.copy_xforms: source must be of dtype uint8, not int16"),
     ("record dtype", lambda: ti.Image.make(np.zeros((2, 2), np.uint16)), TypeError, "uint8"),
     ("pixel outside", lambda: ti.Image.create(2, 2).get(2, 0), IndexError, "outside the region"),
     ("value range", lambda: ti.Image.create(2, 2).put(0, 0, 256), OverflowError, "value"),
@@ -167,3 +173,14 @@ def test_messages_start_with_the_python_name(call, where):
     with pytest.raises(Exception) as caught:
         call()
     assert str(caught.value).startswith(where)
+
+
+def test_a_bulk_call_failing_without_the_gil_raises_with_it(fail_call):
+    """Image.copy allocates with the GIL released; its failure is raised
+    once the GIL is back, under Python's name of the call."""
+    image = ti.Image.create(64, 64)
+    fail_call("csys_memory_allocCacheAligned64_internal", -1001)
+    with pytest.raises(ti.NoMemoryError) as caught:
+        image.copy()
+    assert str(caught.value).startswith("Image.copy: ")
+    assert image.copy().region == image.region  # the fault was one call's

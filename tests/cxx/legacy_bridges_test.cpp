@@ -118,6 +118,10 @@ TEST_F(LayerTest, BinaryMasksPackAndUnpackAsThePixelCalls) {
             }
             const csIRegion region{x0, 1, width, 2};
             ti::ImageRef<csBImage> part = ti::ImageRef<csBImage>::window(whole, region);
+            const std::ptrdiff_t span =
+                width > 0 ? part.pixAddr(x0 + width - 1, 1).byteAddr - part.pixAddr(x0, 1).byteAddr + 1 : 0;
+            ASSERT_EQ(part.rowBytes(), span) << "x0 " << x0 << ", width " << width;
+            ASSERT_EQ(ti::Image<csBImage>::rowBytes(x0 % 8, width), span) << "x0 " << x0 << ", width " << width;
             const std::ptrdiff_t maskPitch = width + 3;
             std::vector<uint8_t> mask(static_cast<std::size_t>(2 * maskPitch));
             for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = static_cast<uint8_t>((i * 37 + 11) % 5 * 60);

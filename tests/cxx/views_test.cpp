@@ -194,6 +194,36 @@ TEST_F(LayerTest, XformHandlesMapAndInvertAsTheCCalls) {
     EXPECT_DOUBLE_EQ(mapped[2], -1.0) << "not written";
 }
 
+// A view copied from a C record shares its pixels, window and transform,
+// and reads its pixels without a call as one the layer made; an unbound
+// record gives an unbound view.
+TYPED_TEST(TypedViews, CopiedFromACRecord) {
+    using P = TypeParam;
+    std::vector<P> pixels(12 * 6);
+    ti::View<P> source = ti::View<P>::wrap(pixels.data(), 10, 6, 12);
+    EXPECT_FALSE(source.window(3, 2, 4, 3));
+    source.setLinearImageFromClientXform(ti::Linear(cmath_xformLinear{{2, 1, 1, 0, 0, 1}}));
+    CView c(source.untyped());
+    const auto* record = reinterpret_cast<const typename ti::View<P>::record_type*>(&c.record);
+    const ti::View<P> copy = ti::View<P>::copyOf(*record);
+    EXPECT_TRUE(sameRect(copy.getWindow(), source.getWindow()));
+    EXPECT_TRUE(copy.getImageFromClientXform().shares(source.getImageFromClientXform()));
+    copy(1, 2) = P(7);
+    EXPECT_EQ(pixels[(2 + 2) * 12 + 3 + 1], P(7));
+    EXPECT_EQ(copy.pixels().data(), &pixels[2 * 12 + 3]);
+
+    const ti::ConstView<P> unbound;
+    const ti::ConstView<P> none = ti::ConstView<P>::copyOf(*unbound.c());
+    std::error_code ec;
+    (void)none.at(0, 0, ec);
+    EXPECT_EQ(ec.value(), STATUS_UNBOUND);
+    EXPECT_THROW((void)none.pixels(), ti::Error);
+    ec = std::make_error_code(std::errc::io_error);
+    const ti::View<P> again = ti::View<P>::copyOf(*record, ec);
+    EXPECT_FALSE(ec) << "the error_code form clears the code";
+    EXPECT_EQ(again.pixels().data(), &pixels[2 * 12 + 3]);
+}
+
 TYPED_TEST(TypedViews, GcrOfViewsAsTheCCall) {
     using P = TypeParam;
     ti::View<P> a = ti::View<P>::alloc(16, 8);

@@ -103,6 +103,12 @@ TYPED_TEST(CxxShareableVector, MovesCallNothingAndTheNameIsTheTypes) {
     void* found = nullptr;
     ASSERT_EQ(F::ShareableOps::op_queryInterfaceByTypename(other.c(), TestFixture::S::typeName(), &found), 0);
     EXPECT_EQ(found, other.c()) << "the name is the object's identity";
+    EXPECT_TRUE(other.queryInterface(TestFixture::S::typeName()));
+    for (const std::u16string& name : {std::u16string(u"cstd_vectorShareable"), std::u16string(u"no such type")}) {
+        found = nullptr;
+        ASSERT_EQ(F::ShareableOps::op_queryInterfaceByTypename(other.c(), name.c_str(), &found), 0);
+        EXPECT_EQ(typename TestFixture::S().queryInterface(name.c_str()), found != nullptr) << "as the C call";
+    }
 }
 
 TYPED_TEST(CxxShareableVector, FailuresInBothForms) {

@@ -245,6 +245,21 @@ public:
     /// into this record (Copy into a target).
     void copyFrom(const R* source) noexcept { Ops::Copy(source, record()); }
 
+    /// Binary records: the bytes one row of width pixels spans when its
+    /// first pixel is bit firstBit (0 to 7) of its first byte, least
+    /// significant first; 0 for width <= 0. In 64 bits: int32 edges don't
+    /// overflow.
+    template <class Q = R, class = std::enable_if_t<Legacy<Q>::kBinary>>
+    static constexpr int64_t rowBytes(int firstBit, int width) noexcept {
+        return width > 0 ? (static_cast<int64_t>(firstBit) + width + 7) / 8 : 0;
+    }
+    /// Binary records: the bytes one row of the region spans from the byte
+    /// of its first pixel.
+    template <class Q = R, class = std::enable_if_t<Legacy<Q>::kBinary>>
+    int64_t rowBytes() const noexcept {
+        return width() > 0 ? rowBytes(pixAddr(x0(), y0()).bit, width()) : 0;
+    }
+
     /// Binary records: the region's pixels from a mask of one byte a pixel
     /// (non-zero is 1), region row y at mask + y * maskPitch bytes; the
     /// bits outside the region keep their values. An empty region writes

@@ -683,6 +683,16 @@ public:
         return name;
     }
 
+    /// Whether the vector answers to the type name name
+    /// (queryInterfaceByTypename: the name of its own type and the engine's
+    /// interface names do); makes the vector if this one holds none yet.
+    bool queryInterface(const cstd_utf16* name) {
+        void* found = nullptr;
+        detail::check(Ops::op_queryInterfaceByTypename(this->c(), name, &found),
+                      Ops::op_queryInterfaceByTypename_name);
+        return found == static_cast<void*>(this->p_);
+    }
+
 private:
     Outcome assignVectorStatus(const Vector<E>& plain) noexcept {
         if (plain.c() == nullptr) {  // as assignVector of an empty vector

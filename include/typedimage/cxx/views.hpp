@@ -661,6 +661,16 @@ public:
         return wrapIn(pixels, width, height, pitchPixels, detail::kPixelSize<P>, &ec);
     }
 
+    /// A view of the same pixels, window and transform as a C record the
+    /// layer does not hold (an element of a typed vector, a caller's record):
+    /// cimg_imageConst_constructCopy, then where the record's root pixel
+    /// block keeps its pixels; an unbound record gives an unbound view.
+    [[nodiscard]] static BasicView copyOf(const record_type& record) { return copyOfIn(record, nullptr); }
+    /// The same, reporting a failure through ec instead of throwing.
+    [[nodiscard]] static BasicView copyOf(const record_type& record, std::error_code& ec) noexcept {
+        return copyOfIn(record, &ec);
+    }
+
     /// A second view of the same pixels and transform (cimg_imageConst_constructCopy).
     BasicView(const BasicView& other) { copyFrom(other.untyped(), other.pixels_, nullptr); }
     /// The same, reporting a failure through ec instead of throwing (an
@@ -947,6 +957,17 @@ private:
                            ec, "cimg_image_constructWrap")) {
             view.pixels_ = {pixelsOf(pixels), pitchPixels};
         }
+        return view;
+    }
+    static BasicView copyOfIn(const record_type& record, std::error_code* ec) {
+        BasicView view{Empty{}};
+        if (!detail::report(cimg_imageConst_constructCopy(view.untyped(), detail::untypedView(&record)), ec,
+                            "cimg_imageConst_constructCopy")) {
+            view.record_ = record_type{};
+            return view;
+        }
+        const ti_status status = view.readPixels();
+        if (status != CIMG_STATUS_UNBOUND && !detail::report(status, ec, "cimg_windowConst_init")) view.unbind();
         return view;
     }
     // A copy of source's record, whose root pixel block keeps its pixels
