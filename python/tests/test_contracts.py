@@ -107,3 +107,51 @@ def test_copy_into_a_read_only_record_is_refused():
     with pytest.raises(ValueError, match="read-only"):
         source.copy(record)
     np.testing.assert_array_equal(pixels, np.arange(12).reshape(3, 4))
+
+
+def test_a_copy_of_a_read_only_view_is_read_only():
+    pixels = np.zeros((3, 4), np.uint8)
+    view = ti.View(pixels, readonly=True)
+    for copy in (view.copy(), view.copy(readonly=False)):
+        assert copy.readonly
+        assert not np.asarray(copy).flags.writeable
+        with pytest.raises(ValueError):
+            np.asarray(copy)[0, 0] = 1
+    assert not ti.View(pixels).copy().readonly
+    assert ti.View(pixels).copy(readonly=True).readonly
+
+
+@pytest.mark.parametrize("make", [ti.View, ti.Image.make], ids=["View", "Image.make"])
+def test_rows_in_reverse_are_refused(make):
+    pixels = np.zeros((4, 5), np.uint8)
+    with pytest.raises(ValueError, match="row stride"):
+        make(pixels[::-1])
+
+
+def _tag(vector, index):
+    return int(np.asarray(vector[index])[0, 0])
+
+
+@pytest.mark.parametrize("index", [-100, -4, -3, -1, 0, 2, 3, 100])
+def test_insert_puts_the_item_where_list_insert_does(index):
+    arrays = [np.full((1, 1), t, np.uint8) for t in (10, 20, 30)]
+    vector = ti.ViewVector8([ti.View(a) for a in arrays])
+    model = [10, 20, 30]
+    vector.insert(index, ti.View(np.full((1, 1), 99, np.uint8)))
+    model.insert(index, 99)
+    assert [_tag(vector, i) for i in range(len(vector))] == model
+
+
+def test_item_assignment_keeps_the_new_items_pixels_alive_and_lets_the_old_go():
+    import gc
+    import weakref
+
+    old, new = np.full((2, 2), 1, np.uint8), np.full((2, 2), 2, np.uint8)
+    old_ref, new_ref = weakref.ref(old), weakref.ref(new)
+    vector = ti.ViewVector8([ti.View(old)])
+    vector[0] = ti.View(new)
+    del old, new
+    gc.collect()
+    assert old_ref() is None
+    assert new_ref() is not None
+    assert _tag(vector, 0) == 2
