@@ -88,6 +88,12 @@ struct Plane {
 };
 Plane plane_arg(const py::array& array, const char* name, bool writable);
 
+// numpy.asarray's protocol for the objects whose array() is their pixels
+// without a copy: that array, or a copy of it in dtype when one is asked for.
+py::object array_protocol(py::object self, py::object dtype, py::object copy);
+// Its docstring.
+extern const char* const array_protocol_doc;
+
 // A 2-D array of dtype over height rows of width items, rows pitch_bytes
 // apart from first; base keeps the memory alive; read-only when asked.
 py::array array_over(const py::dtype& dtype, const void* first, int32_t width, int32_t height, int64_t pitch_bytes,

@@ -460,7 +460,9 @@ void bind_record(py::module_& m) {
                     });
                 },
                 "The region's pixels as a NumPy array over the record's memory (row stride: the pitch); keeps the "
-                "record alive.");
+                "record alive.")
+            .def("__array__", &array_protocol, py::arg("dtype") = py::none(), py::arg("copy") = py::none(),
+                 array_protocol_doc);
     } else {
         c.def_static(
              "make",
@@ -498,6 +500,16 @@ void bind_record(py::module_& m) {
                 "row "
                 "is bit (first_bit + x) % 8, least significant first, of byte (first_bit + x) // 8. Keeps the "
                 "record alive.")
+            .def(
+                "__array__",
+                [](py::object, py::object, py::object) -> py::object {
+                    throw py::type_error(
+                        "BImage: a binary record is not an array of its pixels; use packed() for the bytes that "
+                        "hold its rows, or to_bool_array() for one bool a pixel");
+                },
+                py::arg("dtype") = py::none(), py::arg("copy") = py::none(),
+                "Refuses numpy.asarray with TypeError: the pixels are bits; packed() and to_bool_array() are the "
+                "two arrays of a binary record.")
             .def(
                 "to_bool_array",
                 [](const Rec& r) {

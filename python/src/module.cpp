@@ -180,6 +180,15 @@ Plane plane_arg(const py::array& a, const char* name, bool writable) {
                  static_cast<int32_t>(pitch)};
 }
 
+py::object array_protocol(py::object self, py::object dtype, py::object /*copy*/) {
+    py::object a = self.attr("array")();
+    return dtype.is_none() ? a : a.attr("astype")(dtype);
+}
+
+const char* const array_protocol_doc =
+    "The pixels for numpy.asarray: the same array as array(), over the same memory (a copy only when "
+    "another dtype is asked for), and its errors.";
+
 py::array array_over(const py::dtype& dtype, const void* first, int32_t width, int32_t height, int64_t pitch_bytes,
                      py::handle base, bool readonly) {
     const py::ssize_t item = dtype.itemsize();

@@ -106,15 +106,8 @@ read-only view gives read-only arrays.
         .def(
             "array", [](py::object self) { return view_array(self.cast<ViewObj&>(), self); },
             "The window's pixels as a NumPy array over the same memory; keeps the view alive.")
-        .def(
-            "__array__",
-            [](py::object self, py::object dtype, py::object /*copy*/) {
-                py::object a = view_array(self.cast<ViewObj&>(), self);
-                return dtype.is_none() ? a : a.attr("astype")(dtype);
-            },
-            py::arg("dtype") = py::none(), py::arg("copy") = py::none(),
-            "The window's pixels for numpy.asarray when the buffer can't be had: the same as array(), and "
-            "its errors.")
+        .def("__array__", &array_protocol, py::arg("dtype") = py::none(), py::arg("copy") = py::none(),
+             array_protocol_doc)
         .def(
             "copy",
             [](const ViewObj& v, bool readonly) {
@@ -349,7 +342,9 @@ pixels (a view or a legacy record) alive.
                 return w.call("WindowRecord.array",
                               [&](const auto& r) { return window_array(r, w.dtype(), self, w.readonly); });
             },
-            "The window's pixels as a NumPy array over the same memory; keeps the record alive.");
+            "The window's pixels as a NumPy array over the same memory; keeps the record alive.")
+        .def("__array__", &array_protocol, py::arg("dtype") = py::none(), py::arg("copy") = py::none(),
+             array_protocol_doc);
 }
 
 }  // namespace tipy

@@ -110,6 +110,18 @@ inline void packRow(const uint8_t* mask, std::size_t n, uint8_t* row, unsigned b
     }
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    // A zero byte of mask is a 1 in its lane's movemask; four of them make
+    // 64 pixels, stored as one little-endian word.
+    const auto zeros = [&](std::size_t at) noexcept {
+        return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + at)), zero))));
+    };
+#if TI_CXX_LITTLE_ENDIAN
+    for (; i + 64 <= n; i += 64, row += 8) {
+        const uint64_t bits = ~(zeros(i) | zeros(i + 16) << 16 | zeros(i + 32) << 32 | zeros(i + 48) << 48);
+        std::memcpy(row, &bits, sizeof bits);
+    }
+#endif
     for (; i + 16 <= n; i += 16, row += 2) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i));
         const unsigned bits = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
