@@ -121,7 +121,10 @@ def windows(vs):
 def records(vs):
     out = []
     for cls in (ti.Image, ti.SImage, ti.LImage, ti.USImage, ti.ULImage, ti.FImage, ti.BImage):
-        out += [cls.create(3, 2), cls.create(0, 0), cls.create(10, 6).window(20, 20, 5, 5), cls.create(1, 1).clone()]
+        made = [cls.create(3, 2), cls.create(0, 0), cls.create(10, 6).window(20, 20, 5, 5), cls.create(1, 1).clone()]
+        for record in made:  # a new record's pixels are not initialised; records are arrays to the calls too
+            record.set(0)
+        out += made
     out += [ti.Image.make(np.zeros((3, 4), np.uint8)), ti.FImage.make(np.zeros((2, 2), np.float32)),
             ti.BImage.make(np.zeros((2, 3), np.uint8), 17, 3), ti.BImage.from_bool_array(np.eye(5) > 0)]
     for v in vs:
