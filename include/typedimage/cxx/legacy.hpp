@@ -118,7 +118,7 @@ inline void packRow(const uint8_t* mask, std::size_t n, uint8_t* row, unsigned b
     };
 #if TI_CXX_LITTLE_ENDIAN
     for (; i + 64 <= n; i += 64, row += 8) {
-        const uint64_t bits = ~(zeros(i) | zeros(i + 16) << 16 | zeros(i + 32) << 32 | zeros(i + 48) << 48);
+        const uint64_t bits = ~(zeros(i) | (zeros(i + 16) << 16) | (zeros(i + 32) << 32) | (zeros(i + 48) << 48));
         std::memcpy(row, &bits, sizeof bits);
     }
 #endif
