@@ -307,7 +307,7 @@ void bind_record(py::module_& m) {
             },
             "The centre (x0 + width // 2, y0 + height // 2).")
         .def_property_readonly(
-            "type_code", [](const Rec& r) { return csVImageType(reinterpret_cast<const csVImage*>(r.rec)); },
+            "type_code", [](Rec& r) { return r.layer([](auto& i) { return ti::VImage(i).type(); }); },
             "The type code of the record's descriptor (csVImageType).")
         .def_property_readonly(
             "readonly", [](const Rec& r) { return r.readonly; },
@@ -393,10 +393,10 @@ void bind_record(py::module_& m) {
             py::arg("z"), "Multiplies the Z scale by z and returns the new scale.")
         .def(
             "generic_get",
-            [](const Rec& r, py::handle x, py::handle y) {
+            [](Rec& r, py::handle x, py::handle y) {
                 const int32_t px = int_arg(x, "x"), py_ = int_arg(y, "y");
                 check_within(r, px, py_);
-                return csVImageCGet(reinterpret_cast<const csVImage*>(r.rec), px, py_);
+                return r.layer([&](auto& i) { return ti::VImage(i).cGet(px, py_); });
             },
             py::arg("x"), py::arg("y"),
             "The pixel at (x, y) as an int through the generic handle (csVImageCGet): unsigned values "
@@ -408,7 +408,7 @@ void bind_record(py::module_& m) {
                 writable(r, (name + ".generic_set").c_str());
                 const int32_t v = int_arg(value, "value");
                 py::gil_scoped_release release;
-                csVImageSet(reinterpret_cast<csVImage*>(r.rec), v);
+                r.layer([&](auto& i) { ti::VImage(i).set(v); });
             },
             py::arg("value"),
             "Sets every pixel of the region to the int value through the generic handle (csVImageSet: the low "
@@ -632,10 +632,12 @@ void bind_legacy(py::module_& m) {
         "create_like",
         [](py::handle model, py::handle region) -> py::object {
             csIRegion g = region_arg(region, "region");
-#define TIPY_CREATE_LIKE(KIND, R, P, A, CODE, C)                                                                 \
-    if (py::isinstance<Record<R>>(model)) {                                                                      \
-        csVImage* made = csVImageCreateReg(reinterpret_cast<const csVImage*>(model.cast<Record<R>&>().rec), &g); \
-        return py::cast(owned_record<R>(reinterpret_cast<R*>(made), "create_like", py::none(), false));          \
+#define TIPY_CREATE_LIKE(KIND, R, P, A, CODE, C)                                                               \
+    if (py::isinstance<Record<R>>(model)) {                                                                    \
+        Record<R>& rec = model.cast<Record<R>&>();                                                             \
+        ti::Image<R> made = named(                                                                             \
+            "create_like", [&] { return rec.layer([&](auto& i) { return ti::VImage(i).createReg<R>(g); }); }); \
+        return py::cast(owned_record<R>(std::move(made), py::none(), false));                                  \
     }
             TI_LEGACY_EACH_TYPE(TIPY_CREATE_LIKE, )
 #undef TIPY_CREATE_LIKE

@@ -43,6 +43,12 @@ TYPED_TEST(LegacyRecords, OwnerAsTheCCalls) {
     const ti::VImage handle = image;
     EXPECT_EQ(handle.type(), Ops::kCode);
     EXPECT_EQ(handle.cGet(8, 9), csVImageCGet(reinterpret_cast<csVImage*>(c), 8, 9));
+    ti::Image<R> like = handle.createReg<R>(csIRegion{-2, 5, 3, 4});
+    EXPECT_EQ(ti::VImage(like).type(), Ops::kCode);
+    EXPECT_EQ(like.region().x0, -2);
+    EXPECT_EQ(like.region().y0, 5);
+    EXPECT_EQ(like.width(), 3);
+    EXPECT_EQ(like.height(), 4);
     ti::Image<R> copy = ti::Image<R>::copyOf(image);
     EXPECT_EQ(copy.cGet(8, 9), image.cGet(8, 9));
     Ops::Free(c);

@@ -578,6 +578,15 @@ public:
     void moveTo(int x, int y) noexcept { csVImageMoveTo(image_, x, y); }
     /// The client data (the defaults for a record without).
     const csClientData& clientData() const noexcept { return *csVImageClientData(image_); }
+    /// A new record of this record's type with its own pixels over region
+    /// (csVImageCreateReg, through the type's descriptor), owned by the
+    /// returned ti::Image; R is the record's type. The pixels are not
+    /// initialised; CSYS_STATUS_NO_MEMORY when the record can't be had.
+    template <class R>
+    [[nodiscard]] Image<R> createReg(const csIRegion& region) const {
+        return Image<R>::adopt(reinterpret_cast<R*>(
+            detail::made(csVImageCreateReg(image_, &region), "csVImage", "CreateReg", nullptr)));
+    }
 
     /// The C handle.
     csVImage* get() const noexcept { return image_; }
